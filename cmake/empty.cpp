@@ -1,0 +1,1 @@
+// Gives a target with no sources of its own something to compile.

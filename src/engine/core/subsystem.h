@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+
+/// Base of a part of the engine that exists once for each launch. The `Engine` owns it; its static operations reach
+/// it through `Current`, so that nothing outlives a launch.
+template <class Derived>
+class Subsystem {
+ public:
+  Subsystem(const Subsystem&) = delete;
+  Subsystem& operator=(const Subsystem&) = delete;
+
+  static bool IsRunning() { return current != nullptr; }
+  static Derived& Current() {
+    if (!current) throw std::logic_error("the engine is not running");
+    return static_cast<Derived&>(*current);
+  }
+
+ protected:
+  Subsystem() {
+    if (current) throw std::logic_error("the engine is already running");
+    current = this;
+  }
+  ~Subsystem() { current = nullptr; }
+
+ private:
+  static inline Subsystem* current = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/bitmap.h"
+
+class Host;
+
+/// One launch: every system of the engine, and the frame loop that drives them. Destroying it is a clean quit.
+class Engine {
+ public:
+  /// Throws `LaunchError` when the game cannot run on this host.
+  explicit Engine(Host& runOn);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  void Run();  ///< Until the host or the game asks to quit.
+  void RunFrame();
+
+  /// Draws the scene and the interface as they stand, and reads the picture back.
+  Bitmap Screenshot();
+
+ private:
+  struct Systems;
+
+  void FollowHostStatus();
+  void SimulatePhysics();
+  void Draw();
+
+  Host& host;
+  std::unique_ptr<Systems> systems;
+  bool isPaused = false;
+  bool hasFocus = true;
+};
