@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+/// How a vertex follows a skeleton: two bones are enough to bend a joint.
+struct BoneWeights {
+  int bone = 0;
+  int otherBone = 0;
+  float otherShare = 0;  ///< 0..1; `bone` has the rest.
+};
+
+/// Triangles in memory. Any thread may build or destroy one; it reaches the graphics card when it is first drawn, and
+/// must not change after that. Models are made with a `MeshBuilder`.
+struct Mesh {
+  std::vector<Vec3> positions;
+  // Each of these is either empty or as long as `positions`.
+  std::vector<Vec3> normals;
+  std::vector<Color> colors;
+  std::vector<Vec2> uvs;  ///< From the texture's top left.
+  std::vector<BoneWeights> skin;
+
+  std::vector<uint32_t> indices;  ///< Three to a triangle; `Cross(b - a, c - a)` points out of its front.
+  Bounds bounds;
+
+  size_t TriangleCount() const { return indices.size() / 3; }
+  void RecalculateBounds();
+};
+
+using SharedMesh = std::shared_ptr<const Mesh>;
