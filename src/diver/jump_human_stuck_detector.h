@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class RigidBody;
+
+/// Fails the attempt when the launched diver, or its ragdoll, has come to rest short of the water.
+class JumpHumanStuckDetector : public Component {
+ public:
+  enum class MonitoringTarget { None, NormalHuman, RagdollHuman };
+
+  float stuckVelocityThreshold = 0.1f;  ///< m/s.
+  float stuckDistanceThreshold = 0.2f;  ///< Metres between two position checks.
+  float positionCheckInterval = 0.5f;
+  float stuckTimeThreshold = 0.5f;
+  float monitoringStartDelay = 1;
+  bool showDebugLogs = false;
+
+  void StartMonitoring();  ///< After `monitoringStartDelay`.
+  void StopMonitoring();   ///< Does not call off a start that is still waiting.
+  void SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody);
+  void ResetStuckDetector();
+  bool IsMonitoring() const { return isMonitoring; }
+  void DebugStatus() const;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  Routine BeginAfterDelay();
+  bool HasMovedSinceLastCheck();
+  void OnStuck();
+
+  Handle<RigidBody> monitoredRigidbody;
+  MonitoringTarget currentTarget = MonitoringTarget::None;
+  bool isMonitoring = false;
+  bool hasTriggeredFailed = false;
+  float stuckTimer = 0;
+  Vec3 lastPosition;
+  double lastPositionCheckTime = 0;
+};
