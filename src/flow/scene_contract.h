@@ -1,0 +1,29 @@
+#pragma once
+
+// The tags and layers by which the game's components recognise what the scene and the templates hold.
+
+#include <string_view>
+
+namespace Tag {
+inline constexpr std::string_view kCliff = "Cliff";  ///< On the collider's own object.
+inline constexpr std::string_view kEnemy = "Enemy";
+inline constexpr std::string_view kKillZone = "KillZone";
+inline constexpr std::string_view kMainCamera = "MainCamera";
+inline constexpr std::string_view kMainLight = "MainLight";
+inline constexpr std::string_view kNpc = "NPC";
+inline constexpr std::string_view kNpcRock = "NPCRock";
+inline constexpr std::string_view kPlayer = "Player";
+inline constexpr std::string_view kRock = "Rock";
+inline constexpr std::string_view kWater = "water";            ///< The trigger, which carries `WaterSplash`.
+inline constexpr std::string_view kWaterPlane = "waterPlane";  ///< The surface that is drawn.
+}  // namespace Tag
+
+namespace Layer {
+inline constexpr int kGround = 0;  ///< Cliffs, and whatever else stops the aiming line.
+inline constexpr int kWater = 1;
+inline constexpr int kDiver = 2;  ///< The player's figures and their ragdoll.
+inline constexpr int kNpc = 3;    ///< Other divers and their stones.
+inline constexpr int kRock = 4;
+inline constexpr int kOldRock = 5;  ///< Named "OldRock".
+inline constexpr int kZone = 6;     ///< Triggers: goal spheres, kill zones, walk-off edges.
+}  // namespace Layer
