@@ -37,13 +37,13 @@ class Audio : public Subsystem<Audio> {
   void OpenMixer();
   void CloseMixer();
   void RecoverLostDevice(float realSeconds);
+  void MixToMemory(float realSeconds);
 
-  const SoundOutput output;
+  SoundOutput output;
   std::unique_ptr<Mixer> mixer;  ///< Null while there is nothing to play on.
   std::vector<AudioSource*> sources;
   std::function<void(const AudioSource&)> playObserver;
   std::vector<float> mix;
   double unmixedFrames = 0;
-  float secondsUntilRetry = 0;
-  bool wasDeviceLost = false;
+  float secondsUntilCheck = 0;
 };

@@ -33,6 +33,7 @@ class AudioSource {
 
   void Advance(float seconds);
   void StartVoice();
+  void TuneVoice();
 
   std::shared_ptr<const AudioClip> clip;
   double position = 0;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
+
 /// Runs an action when the scope is left, also when the routine that holds it is stopped.
 template <class Action>
 class ScopeExit {
@@ -9,7 +11,13 @@ class ScopeExit {
   explicit ScopeExit(Action onExit) : action(std::move(onExit)) {}
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
-  ~ScopeExit() { action(); }
+  ~ScopeExit() {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    }
+  }
 
  private:
   Action action;

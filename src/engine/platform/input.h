@@ -59,7 +59,7 @@ class Input : public Subsystem<Input> {
  private:
   using Keys = std::bitset<static_cast<size_t>(Key::Count)>;
   struct PointerEvent {
-    enum Kind { Down, Move, Up } kind;
+    enum Kind { Down, Move, Up, AllUp } kind;
     int id;
     Vec2 position;
   };
@@ -69,6 +69,8 @@ class Input : public Subsystem<Input> {
   };
 
   bool Apply(const PointerEvent& event);
+  Pointer* FindPointer(int id);
+  void ApplyKeys();
 
   std::vector<PointerEvent> events;
   std::vector<KeyEvent> keyEvents;

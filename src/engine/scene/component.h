@@ -66,6 +66,7 @@ class Component : public Entity {
 
   void Create();
   void RefreshLiveness();
+  void Die();
 
   SceneObject* object = nullptr;
   uint64_t serial = 0;

@@ -112,6 +112,8 @@ class Scene : public Subsystem<Scene> {
   std::vector<Component*> FindEvery(TypeTest isMatch, Inactive inactive) const;
   void RunCallbacks(std::vector<Handle<Component>>& list, bool Component::*wanted, void (Component::*callback)(),
                     std::string_view callbackName);
+  template <class Call>
+  void SendToAll(std::string_view callback, const Call& call);
   void Remove(SceneObject& object);
   void Remove(Component& component);
   void ReleaseMemory();

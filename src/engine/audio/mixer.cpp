@@ -1,0 +1,114 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/audio/audio.h"
+
+namespace {
+
+/// The sound libraries print a screenful while they look for a card that is not there; the game says it in one line.
+ALCdevice* OpenSpeakersQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (terminal >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (terminal >= 0) dup2(terminal, STDERR_FILENO);
+  for (const int descriptor : {terminal, nowhere}) {
+    if (descriptor >= 0) close(descriptor);
+  }
+  return device;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
+  constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      Audio::kMixRate,
+                                      0};
+  constexpr ALCint kSpeakerFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+  const bool toMemory = output == SoundOutput::Memory;
+
+  ALCdevice* device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
+  if (!device) return nullptr;
+  ALCcontext* context = alcCreateContext(device, toMemory ? kMemoryFormat : kSpeakerFormat);
+  if (!context) {
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  alcMakeContextCurrent(context);
+  return std::make_unique<Mixer>(device, context);
+}
+
+Mixer::~Mixer() {
+  for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
+}
+
+Mixer::Voice Mixer::AddVoice() {
+  Voice voice = 0;
+  alGenSources(1, &voice);
+  if (voice) alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);  // Stereo goes to the speakers as it was mixed.
+  return voice;
+}
+
+void Mixer::RemoveVoice(Voice voice) {
+  if (voice) alDeleteSources(1, &voice);
+}
+
+void Mixer::Tune(Voice voice, float volume, float pitch, bool loops) {
+  if (!voice) return;
+  alSourcef(voice, AL_GAIN, volume);
+  alSourcef(voice, AL_PITCH, pitch);
+  alSourcei(voice, AL_LOOPING, loops);
+}
+
+void Mixer::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds) {
+  if (!voice) return;
+  Stop(voice);
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
+  alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
+  alSourcePlay(voice);
+}
+
+void Mixer::Stop(Voice voice) {
+  if (!voice) return;
+  alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);
+}
+
+unsigned Mixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+  for (const Buffer& buffer : buffers) {
+    if (buffer.clip.lock() == clip) return buffer.name;
+  }
+  // A source holds on to its clip, so the buffer of an unloaded one is on no voice and can be refilled.
+  auto buffer = std::ranges::find_if(buffers, [](const Buffer& candidate) { return candidate.clip.expired(); });
+  if (buffer == buffers.end()) {
+    buffer = buffers.emplace(buffers.end());
+    alGenBuffers(1, &buffer->name);
+  }
+  buffer->clip = clip;
+  alBufferData(buffer->name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+               static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
+  return buffer->name;
+}
+
+bool Mixer::IsConnected() const {
+  ALCint connected = ALC_TRUE;
+  alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+  return connected;
+}
+
+void Mixer::SetPaused(bool paused) { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
+
+void Mixer::Render(std::span<float> stereo) {
+  alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/host.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+/// An open OpenAL device with its voices and the clips that it has been given.
+class Mixer {
+ public:
+  using Voice = unsigned;
+
+  /// Null when there is no such device.
+  static std::unique_ptr<Mixer> Open(SoundOutput output);
+
+  Mixer(ALCdevice* openDevice, ALCcontext* currentContext) : device(openDevice), context(currentContext) {}
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  Voice AddVoice();  ///< 0 when there is none to be had; the other operations then do nothing.
+  void RemoveVoice(Voice voice);
+  void Tune(Voice voice, float volume, float pitch, bool loops);
+  void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds);
+  void Stop(Voice voice);
+
+  bool IsConnected() const;
+  void SetPaused(bool paused);
+  void Render(std::span<float> stereo);  ///< Only for `SoundOutput::Memory`.
+
+ private:
+  struct Buffer {
+    std::weak_ptr<const AudioClip> clip;
+    unsigned name;
+  };
+
+  unsigned BufferFor(const std::shared_ptr<const AudioClip>& clip);
+
+  ALCdevice* device;
+  ALCcontext* context;
+  std::vector<Buffer> buffers;
+};

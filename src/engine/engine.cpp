@@ -1,0 +1,112 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/background.h"
+#include "engine/core/per_launch.h"
+#include "engine/core/random.h"
+#include "engine/platform/host.h"
+#include "engine/platform/http.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log_file.h"
+#include "engine/platform/store.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+/// Beside the program in a build folder; under share/ once installed.
+std::filesystem::path FindAssetFolder() {
+  const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+  for (const char* place : {"assets", "../share/stones-throw"}) {
+    if (std::filesystem::is_directory(programFolder / place)) return std::filesystem::canonical(programFolder / place);
+  }
+  throw LaunchError(fmt::format("The game's assets were not found near {}.", programFolder.string()));
+}
+
+}  // namespace
+
+/// In the order of their start. The scene comes last, so that components can use everything until they are destroyed.
+struct Engine::Systems {
+  const Host::Setup& setup;
+
+  LogFile logFile{setup.dataFolder / "game.log", setup.logsToTerminal};
+  Store store{setup.dataFolder / "save.db"};
+  Time time{};
+  Random random{setup.seed};
+  Screen screen{};
+  Input input{};
+  Http http{};
+  Audio audio{setup.soundOutput};
+  Assets assets{FindAssetFolder()};
+  Background background{setup.isRepeatable};
+  Scene scene{};
+};
+
+Engine::Engine(Host& runOn) : host(runOn) {
+  ++LaunchCounter::value;
+  host.status = {};
+  std::error_code ignored;  // Without the folder the game still plays, and the store says that it cannot save.
+  std::filesystem::create_directories(host.setup.dataFolder, ignored);
+  systems.reset(new Systems{host.setup});
+}
+
+Engine::~Engine() { systems->scene.Clear(); }
+
+void Engine::Run() {
+  while (!host.status.wantsQuit) RunFrame();
+}
+
+void Engine::RunFrame() {
+  Systems& s = *systems;
+  const float realSeconds = host.AwaitFrame(s.input);
+  FollowHostStatus();
+  if (isPaused) return;
+
+  s.time.BeginFrame(realSeconds);
+  s.audio.Advance(realSeconds);
+  s.background.Collect();
+  s.http.Poll();
+  Log::DeliverQueued();
+
+  s.input.BeginFrame();
+  // UI events go here.
+  s.scene.RunPendingStarts();
+  SimulatePhysics();
+  s.scene.RunFrameCallbacks();
+  s.scene.Routines().ResumeDue();
+  // Animation goes here.
+  s.scene.RunAfterFrameCallbacks();
+  if (host.DrawsEveryFrame()) {
+    Draw();
+    host.Present();
+  }
+  s.scene.Routines().ResumeEndOfFrame();
+  s.scene.FinishFrame();
+}
+
+void Engine::FollowHostStatus() {
+  Host::Status& status = host.status;
+  if (std::exchange(hasFocus, status.hasFocus) != status.hasFocus) systems->scene.SendFocus(hasFocus);
+  if (std::exchange(status.isLowOnMemory, false)) systems->scene.SendLowMemory();
+  if (std::exchange(isPaused, status.isPaused) != status.isPaused) {
+    systems->audio.SetPaused(isPaused);
+    systems->scene.SendPause(isPaused);
+    if (isPaused) Store::Save();
+  }
+}
+
+void Engine::SimulatePhysics() {
+  Systems& s = *systems;
+  while (s.time.BeginPhysicsStep()) {
+    s.scene.RunPhysicsStepCallbacks();
+    // The simulation and its contacts go here.
+    s.time.EndPhysicsStep();
+  }
+}
+
+void Engine::Draw() { host.BeginDrawing(); }
+
+Bitmap Engine::Screenshot() {
+  Draw();
+  return {};
+}
