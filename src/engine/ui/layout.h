@@ -6,6 +6,9 @@
 class Layout : public Component {
  public:
   virtual void Arrange() = 0;
+
+  /// Does nothing for an object without an enabled layout.
+  static void ArrangeChildrenOf(const SceneObject& object);
 };
 
 /// Lines the children up at their own sizes, closing the gaps that inactive ones leave.

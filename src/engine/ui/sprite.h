@@ -4,25 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/bitmap.h"
 #include "engine/core/math.h"
+#include "engine/ui/panel_style.h"
 
 class Sprite;
+class Texture;
 using SpriteRef = std::shared_ptr<const Sprite>;
-
-/// The look of a generated rounded panel. Lengths are canvas units.
-struct PanelStyle {
-  float radius = 24;
-  Color fill = kWhite;
-  std::optional<Color> fillBottom;  ///< Makes the fill a gradient from top to bottom.
-  float outline = 0;
-  Color outlineColor = kBlack;
-  float lip = 0;  ///< A band along the lower edge, inside the outline, which makes the panel look thick.
-  Color lipColor = kBlack;
-  float shine = 0;   ///< A light band along the upper edge.
-  float shadow = 0;  ///< How far a soft shadow reaches outside the rectangle.
-};
 
 /// A picture for the interface. Its pixels are made when it is first drawn, at the size it has in the window, so a
 /// sprite that is never seen costs nothing.
@@ -46,17 +36,24 @@ class Sprite {
   static SpriteRef Disc();                                                      ///< White, to be tinted.
   static SpriteRef FromBitmap(Bitmap bitmap);
 
-  Sprite(std::function<Vec2()> measureSize, Source makePixels, Slicing slices, bool scalable);
+  /// The pixels at one scale.
+  struct Raster {
+    float scale = 1;
+    std::shared_ptr<const Texture> texture;  ///< Null when the source failed.
+    bool isOpaque = false;
+  };
+
+  /// Without a size of its own, the source has only one, which is then that of its pixels.
+  Sprite(Source makePixels, std::optional<Vec2> ownSize, Slicing slices);
 
   Vec2 Size() const;
   const Slicing& Slices() const { return slicing; }
-  bool IsScalable() const { return isScalable; }  ///< False when the source has only one size.
-  std::optional<Bitmap> Rasterize(float scale) const { return source(scale); }
+  /// Fine enough to be drawn at `scale` window pixels for each unit of the sprite's size.
+  const Raster& RasterFor(float scale) const;
 
  private:
-  std::function<Vec2()> measure;
   Source source;
+  std::optional<Vec2> size;
   Slicing slicing;
-  bool isScalable;
-  mutable std::optional<Vec2> size;
+  mutable std::vector<Raster> rasters;
 };

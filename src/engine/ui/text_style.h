@@ -22,8 +22,9 @@ struct TextStyle {
   Color outlineColor = kBlack;
   Vec2 shadowOffset;  ///< Zero for no shadow.
   Color shadowColor = kBlack.WithAlpha(0.35f);
-  Color bottomTint = kWhite;  ///< Multiplies the colour more and more toward the foot of each line.
-  float lineHeight = 1.25f;   ///< In sizes.
+  Color topTint = kWhite;  ///< These two multiply the colour, blending from the head of each line to its foot.
+  Color bottomTint = kWhite;
+  float lineHeight = 1.25f;  ///< In sizes.
 
   TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
   TextStyle Aligned(Vec2 anchor) const { return With(&TextStyle::align, anchor); }

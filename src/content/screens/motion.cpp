@@ -1,0 +1,54 @@
+#include "content/screens/motion.h"
+
+namespace {
+
+class Motion : public Component {
+ public:
+  std::function<void(SceneObject&, float)> pose;
+
+ private:
+  void OnEnable() override {
+    startTime = Time::RealNow();
+    pose(Object(), 0);
+  }
+  void OnAfterFrame() override { pose(Object(), static_cast<float>(Time::RealNow() - startTime)); }
+
+  double startTime = 0;
+};
+
+/// Runs from 0 past 1 and settles back on it.
+float Overshoot(float t) {
+  constexpr float kSwing = 2.2f;
+  const float rest = t - 1;
+  return 1 + rest * rest * ((kSwing + 1) * rest + kSwing);
+}
+
+}  // namespace
+
+void AddMotion(UiParent target, std::function<void(SceneObject&, float)> pose) {
+  target.object.Add<Motion>([&pose](Motion& motion) { motion.pose = std::move(pose); });
+}
+
+void AddPopIn(UiParent target, float delay) {
+  constexpr float kDuration = 0.32f;
+  AddMotion(target, [delay](SceneObject& object, float seconds) {
+    object.SetLocalScale(Vec3(Overshoot(Progress(seconds - delay, kDuration))));
+  });
+}
+
+void AddFadeIn(UiParent target, float duration, float delay) {
+  const Handle<UiGroup> group = target.object.GetOrAdd<UiGroup>();
+  AddMotion(target, [=](SceneObject&, float seconds) { group->alpha = Progress(seconds - delay, duration); });
+}
+
+void AddPulse(UiParent target, float amount, float period) {
+  AddMotion(target, [=](SceneObject& object, float seconds) {
+    object.SetLocalScale(Vec3(1 + amount * (1 - std::cos(kTau * seconds / period)) / 2));
+  });
+}
+
+void AddSpin(UiParent target, float degreesPerSecond) {
+  AddMotion(target, [=](SceneObject& object, float seconds) {
+    object.SetLocalRotation(Euler(0, 0, degreesPerSecond * seconds));
+  });
+}

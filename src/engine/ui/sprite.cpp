@@ -1,0 +1,110 @@
+#include "engine/ui/sprite.h"
+
+#include <charconv>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+constexpr float kOversampling = 1.4f;   ///< Keeps edges crisp when texels do not line up with pixels.
+constexpr float kStepsPerDoubling = 3;  ///< Few sizes are ever made, however the window is resized.
+constexpr float kLargestSide = 1280;    ///< Texels.
+
+/// The width and height that an SVG's root element states.
+std::optional<Vec2> StatedSize(std::string_view svg) {
+  const size_t start = std::min(svg.find("<svg"), svg.size());
+  const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+  const auto number = [root](std::string_view attribute) {
+    float value = 0;
+    if (const size_t at = root.find(attribute); at != root.npos) {
+      std::from_chars(root.data() + at + attribute.size(), root.data() + root.size(), value);
+    }
+    return value;
+  };
+  const Vec2 size(number(" width=\""), number(" height=\""));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+SpriteRef LoadFile(const std::string& file, std::optional<Vec2> size, float slicedBorder) {
+  const auto decode = [file](float scale) { return Bitmap::Load(file, scale); };
+  return std::make_shared<Sprite>(decode, size, Sprite::Slicing{.border = slicedBorder});
+}
+
+bool IsOpaque(const Bitmap& bitmap) {
+  for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
+    if (bitmap.pixels[i] != 255) return false;
+  }
+  return true;
+}
+
+std::string KeyOf(const PanelStyle& style) {
+  return fmt::format("panel {} {:.3f} {:.3f} {} {:.3f} {} {:.3f} {} {}", style.radius, style.fill,
+                     style.fillBottom.value_or(style.fill), style.outline, style.outlineColor, style.lip,
+                     style.lipColor, style.shine, style.shadow);
+}
+
+}  // namespace
+
+SpriteRef Sprite::Load(std::string_view path, float slicedBorder) {
+  return Assets::Shared<const Sprite>(fmt::format("{} {}", path, slicedBorder), [=]() -> SpriteRef {
+    if (const std::string svg = fmt::format("{}.svg", path); Assets::Exists(svg)) {
+      return LoadFile(svg, StatedSize(Assets::ReadFile(svg).value_or("")), slicedBorder);
+    }
+    if (const std::string png = fmt::format("{}.png", path); Assets::Exists(png))
+      return LoadFile(png, {}, slicedBorder);
+    Log::Error("There is no picture {0}.svg or {0}.png", path);
+    return nullptr;
+  });
+}
+
+bool Sprite::Exists(std::string_view path) {
+  return Assets::Exists(fmt::format("{}.svg", path)) || Assets::Exists(fmt::format("{}.png", path));
+}
+
+SpriteRef Sprite::Panel(const PanelStyle& style) {
+  return Assets::Shared<const Sprite>(KeyOf(style), [&style] {
+    const auto draw = [style](float scale) { return style.Draw(scale); };
+    return std::make_shared<Sprite>(draw, style.Size(), Slicing{style.Border(), style.shadow});
+  });
+}
+
+SpriteRef Sprite::Disc() {
+  return Assets::Shared<const Sprite>("disc", [] {
+    const PanelStyle style{.radius = 2000};  // So round that the straight middle of a panel does not show.
+    const auto draw = [style](float scale) { return style.Draw(scale); };
+    return std::make_shared<Sprite>(draw, style.Size(), Slicing{});
+  });
+}
+
+SpriteRef Sprite::FromBitmap(Bitmap bitmap) {
+  return std::make_shared<Sprite>([bitmap = std::move(bitmap)](float) { return bitmap; }, std::nullopt, Slicing{});
+}
+
+Sprite::Sprite(Source makePixels, std::optional<Vec2> ownSize, Slicing slices)
+    : source(std::move(makePixels)), size(ownSize), slicing(slices) {}
+
+Vec2 Sprite::Size() const {
+  if (size) return *size;
+  const SharedTexture& texture = RasterFor(1).texture;
+  return texture ? Vec2(texture->Size()) : Vec2(1);
+}
+
+const Sprite::Raster& Sprite::RasterFor(float scale) const {
+  if (size) {
+    const float side = std::max(size->x, size->y);
+    const float step = std::ceil(std::log2(scale * kOversampling) * kStepsPerDoubling) / kStepsPerDoubling;
+    scale = std::clamp(std::exp2(step), 2 / side, kLargestSide / side);
+  } else {
+    scale = 1;
+  }
+  if (const auto known = std::ranges::find(rasters, scale, &Raster::scale); known != rasters.end()) return *known;
+
+  Raster& raster = rasters.emplace_back(Raster{.scale = scale});
+  if (std::optional<Bitmap> bitmap = source(scale)) {
+    raster.isOpaque = IsOpaque(*bitmap);
+    raster.texture = std::make_shared<Texture>(std::move(*bitmap), Sampling{.hasMipmaps = !size});
+  }
+  return raster;
+}
