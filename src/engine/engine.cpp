@@ -11,6 +11,7 @@
 #include "engine/platform/log_file.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Engine::Systems {
   Audio audio{setup.soundOutput};
   Assets assets{FindAssetFolder()};
   Background background{setup.isRepeatable};
+  Ui ui{};
   Scene scene{};
 };
 
@@ -69,7 +71,7 @@ void Engine::RunFrame() {
   Log::DeliverQueued();
 
   s.input.BeginFrame();
-  // UI events go here.
+  s.ui.RoutePointers();
   s.scene.RunPendingStarts();
   SimulatePhysics();
   s.scene.RunFrameCallbacks();

@@ -1,0 +1,74 @@
+#include "content/screens/guides.h"
+
+#include "content/screens/widgets.h"
+#include "diver/arrow_jump_input_ui.h"
+#include "diver/jump_direction_arrow.h"
+#include "interface/swipe_guide_ui.h"
+#include "interface/ui_manager.h"
+
+namespace {
+
+SwipeGuideUI& AddSwipeGuide(SceneObject& canvas) {
+  SceneObject& guide = AddRect(canvas, "SwipeGuide");
+  Image& arrow = AddIcon(guide, "Arrow", Place::Centered({170, 340}, {0, -520}), "ui/swipe_arrow");
+
+  // The arrow is mirrored for a downward swipe; the hand at its tail stays upright.
+  const Place fingertip = Place::At(Anchor::Bottom, {0, 44}, {200, 240}).Pivoted({0.34f, 0.93f});
+  AddMotion(AddIcon(arrow, "Hand", fingertip, "ui/hand"), [](SceneObject& hand, float) {
+    hand.SetLocalScale({1, std::copysign(1.0f, hand.Parent()->LocalScale().y), 1});
+  });
+
+  return guide.Add<SwipeGuideUI>([&](SwipeGuideUI& swipe) {
+    swipe.arrowTransform = arrow.Rectangle();
+    swipe.canvasGroup = guide.Add<UiGroup>();
+    swipe.moveDistance = 170;
+    swipe.animationDuration = 1;
+  });
+}
+
+JumpDirectionArrow& AddDirectionArrow(SceneObject& canvas) {
+  SceneObject& pointer = AddRect(canvas, "JumpDirection");
+  Image& arrow = AddIcon(pointer, "Arrow", Place::Centered(Vec2(130)), "ui/direction_arrow");
+  return pointer.Add<JumpDirectionArrow>([&](JumpDirectionArrow& direction) {
+    direction.arrowTransform = arrow.Rectangle();
+    direction.canvasGroup = pointer.Add<UiGroup>();
+  });
+}
+
+void AddPowerGauge(SceneObject& canvas) {
+  SceneObject& holder = AddRect(canvas, "ArrowJump");
+  SceneObject& root = AddRect(holder, "Gauge", Place::Centered({}, {0, -560}));
+  SceneObject& pivot = AddRect(root, "Pivot", Place::Centered({200, 440}).Pivoted({0.5f, -0.06f}));
+  AddIcon(pivot, "Frame", Place::Fill(), "ui/gauge_frame");
+  Image& power = AddIcon(pivot, "Power", Place::Fill(20), "ui/gauge_fill");
+  power.fill = Image::Fill::FromBottom;
+  AddImage(root, "Hub", Place::Centered(Vec2(84)), Theme::Chunky(Theme::kCream, 42));
+  root.SetActive(false);
+
+  holder.Add<ArrowJumpInputUI>([&](ArrowJumpInputUI& gauge) {
+    gauge.arrowUIRoot = root;
+    gauge.arrowPivot = pivot;
+    gauge.greenFillImage = power;
+    gauge.powerColors = {Theme::kSlate.base, Theme::kSea.base, Theme::kLeaf.base, Theme::kSun.base, Theme::kCoral.base};
+  });
+}
+
+Label& AddRiskyDiveNotice(SceneObject& canvas) {
+  TextStyle style = Theme::Outlined(124);
+  style.outlineColor = kWhite;  // The letters blink between two reds.
+  Label& notice = AddLabel(canvas, "RiskyDive", Place::Centered({900, 170}, {0, 420}), "RISKY DIVE!", style);
+  notice.Object().SetLocalRotation(Euler(0, 0, 5));
+  AddPopIn(notice);
+  return notice;
+}
+
+}  // namespace
+
+void BuildGuides(SceneObject& canvas, UIManager& ui) {
+  ui.swipeGuideUI = AddSwipeGuide(canvas);
+  ui.jumpDirectionArrow = AddDirectionArrow(canvas);
+  AddPowerGauge(canvas);
+  ui.riskyDiveNotificationText = AddRiskyDiveNotice(canvas);
+  ui.fastForwardIcon =
+      AddIcon(canvas, "FastForward", Place::At(Anchor::Bottom, {0, 400}, {220, 165}), "ui/fast_forward");
+}
