@@ -10,7 +10,7 @@ target_compile_definitions(common PUBLIC GLM_FORCE_CTOR_INIT)
 target_link_libraries(common PUBLIC fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 set(COMMON_HEADERS
   <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <random> <set>
-  <span> <string> <unordered_map> <unordered_set> <variant> <vector>
+  <span> <string> <unordered_map> <unordered_set> <utility> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
 target_precompile_headers(common PRIVATE ${COMMON_HEADERS})
 

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"

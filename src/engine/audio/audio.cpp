@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
 
+#include <utility>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 

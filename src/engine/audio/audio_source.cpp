@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <utility>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
 

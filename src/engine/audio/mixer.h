@@ -1,14 +1,13 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/host.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 /// An open OpenAL device with its voices and the clips that it has been given.
 class Mixer {

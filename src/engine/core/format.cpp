@@ -1,5 +1,7 @@
 #include "engine/core/format.h"
 
+#include <utility>
+
 fmt::format_context::iterator TupleFormatter::Write(std::initializer_list<float> values,
                                                     fmt::format_context& context) const {
   const char* separator = "(";

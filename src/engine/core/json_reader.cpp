@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> value, std::string fieldPath)
     : node(std::move(value)), field(std::move(fieldPath)) {}

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/bitmap.h"
 #include "engine/platform/gl_window.h"

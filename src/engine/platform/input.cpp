@@ -1,5 +1,7 @@
 #include "engine/platform/input.h"
 
+#include <utility>
+
 namespace {
 
 void ForgetLastFrame(Pointer& pointer) {

@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
 

@@ -1,5 +1,7 @@
 #include "engine/platform/store.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/platform/save_file.h"
 

@@ -1,5 +1,7 @@
 #include "engine/scene/routine_scheduler.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 
 // Resuming or stopping a routine runs game code, which may start more. So the loops here go by index, and ended tasks

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 #include "engine/core/scope_exit.h"
 #include "engine/core/type_name.h"
 

@@ -99,7 +99,10 @@ class Scene : public Subsystem<Scene> {
 
   template <class T>
   static bool IsA(const Component& component) {
-    return dynamic_cast<const T*>(&component) != nullptr;
+    if constexpr (std::same_as<T, Component>)
+      return true;
+    else
+      return dynamic_cast<const T*>(&component) != nullptr;
   }
   static void Report(const std::exception& error, const Component& component, std::string_view callback);
   static void WakeInOrder(std::vector<Handle<Component>>& components);
