@@ -9,6 +9,7 @@ void PropertyData::Read(const JsonReader& json) {
   json.Read("price", price);
   json.Read("rentPerCycle", rentPerCycle);
   json.Read("imagePath", imagePath);
+  if (price < 0 || rentPerCycle < 0) json.Fail("a price and a rent that are not negative");
 }
 
 std::shared_ptr<const RealEstateTable> RealEstateTable::Load(std::string_view name) {

@@ -187,8 +187,14 @@ class UIManager : public Component {
   void ReportMissingFadeTarget() const;
   Routine FadeInGameOverUI();
   Routine FadeOutGameOverUI();
+  void StartLevelFade(Routine (UIManager::*fade)(std::function<void()>), std::function<void()> callback);
   Routine FadeLevelOut(std::function<void()> callback);
   Routine FadeLevelIn(std::function<void()> callback);
+  Routine TweenLevelFade(float fromAlpha, float toAlpha);
+  template <class... Args>
+  void LogFade(fmt::format_string<Args...> text, Args&&... args) const {
+    Log::InfoIf(enableFadeDebug, text, std::forward<Args>(args)...);
+  }
 
   void InitializeMetaScreens();
   void ApplyChannelButtonRules();
@@ -196,7 +202,5 @@ class UIManager : public Component {
   void Listen(Handle<Button> button, void (UIManager::*handler)());
 
   bool isLevelTransitionFading = false;
-  bool hasZumoClipListener = false;
-  bool hasBankListener = false;
   RoutineHandle levelTransitionFade, fastForwardBlink, riskyDiveNotification, bonusTextClearing;
 };

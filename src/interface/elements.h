@@ -1,0 +1,26 @@
+#pragma once
+
+// Any element of a screen may be missing from the scene. These do nothing, or say no, for one that is.
+
+#include <string_view>
+
+#include "engine/ui/label.h"
+
+inline void SetText(Handle<Label> label, std::string_view text) {
+  if (label) label->SetText(text);
+}
+
+inline void SetShown(Handle<SceneObject> object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+inline void SetShown(Handle<Component> element, bool shown) {
+  if (element) element->Object().SetActive(shown);
+}
+
+/// Whether its own switch is on, whatever its parents'.
+inline bool IsShown(Handle<SceneObject> object) { return object && object->IsActiveSelf(); }
+inline bool IsShown(Handle<Component> element) { return element && element->Object().IsActiveSelf(); }
+
+/// Whether it is shown, and all its parents are.
+inline bool IsOnScreen(Handle<SceneObject> object) { return object && object->IsActive(); }
+inline bool IsOnScreen(Handle<Component> element) { return element && element->Object().IsActive(); }
