@@ -25,7 +25,7 @@ class CliffProximitySlowMotion : public Component {
   void ResetState();
 
   int RiskyDiveBonusCount() const { return riskyDiveBonusCount; }
-  bool IsSlowMotionActive() const { return isSlowMotionActive; }
+  bool IsSlowMotionActive() const { return slowMotion.IsRunning(); }
   bool CanTriggerSlowMotion() const;
 
  private:
@@ -47,5 +47,4 @@ class CliffProximitySlowMotion : public Component {
   std::optional<double> colliderEnabledTime;
   std::optional<double> lastSlowMotionEndTime;
   int riskyDiveBonusCount = 0;
-  bool isSlowMotionActive = false;
 };

@@ -33,3 +33,6 @@ struct DiverBody {
 
 /// A jump's push along `heading` and upward, each part spread at random by up to `variation` of itself.
 Vec3 VariedJump(Vec3 heading, float forward, float upward, float variation);
+
+/// An impulse torque, drawn within `bounds` to either side on each axis.
+void AddRandomSpin(RigidBody& body, Vec3 bounds);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 /// The looping rush of air, which swells with the speed of the fall.
 class FallSound {
  public:
+  static constexpr std::string_view kName = "fall";
   static constexpr float kQuietDb = -40;
 
   void Start(float volumeDb = kQuietDb);

@@ -29,6 +29,7 @@ class JumpDirectionArrow : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  void FindPartners();
   bool HasPartners() const;
   std::optional<Vec3> GetNearestGoalPosition() const;
   bool UpdateArrowPositionAndRotation();

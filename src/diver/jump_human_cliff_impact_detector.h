@@ -41,7 +41,7 @@ class JumpHumanCliffImpactDetector : public Component {
     Handle<SceneObject> bone;
     Vec3 position;
     Quat rotation;
-    Vec3 scale;
+    Vec3 scale{1};
   };
 
   void OnStart() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class Camera;
 class CharacterController;
 
 /// Walks the diver on the cliff top. A held finger is a joystick; a quick second press toggles running.
@@ -67,6 +68,7 @@ class JumpHumanController : public Component {
   void OnDisable() override { SetMovementSound({}); }
 
   void ReadJoystick();
+  void LetGoOfJoystick();
   void UpdateSpeed();
   void TurnTowardInput();
   void CheckGround();
@@ -77,7 +79,7 @@ class JumpHumanController : public Component {
 
   Handle<CharacterController> characterController;
   Handle<Animator> animator;
-  Handle<SceneObject> mainCamera;
+  Handle<Camera> mainCamera;
 
   bool isActive = false;
   bool isInputBlocked = false;

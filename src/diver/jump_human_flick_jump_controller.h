@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "diver/diver_body.h"
 #include "diver/fall_sound.h"
 #include "engine/scene/component.h"
 
+class ArrowJumpInputUI;
 class Camera;
 class CliffProximitySlowMotion;
 class LevelManager;
@@ -15,8 +15,6 @@ class LevelManager;
 /// tap or drag, an aimed parabola, or an arrow with a power gauge.
 class JumpHumanFlickJumpController : public Component {
  public:
-  static constexpr std::string_view PREF_HAS_SHOWN_GUIDE = "JumpHuman_HasShownGuide";
-
   /// The player's diver that last came on stage. The diver is rebuilt between attempts, so others follow this.
   static inline Handle<JumpHumanFlickJumpController> Current;
 
@@ -118,6 +116,9 @@ class JumpHumanFlickJumpController : public Component {
     LaunchKind kind;
     float heading;  ///< Yaw.
     Vec3 velocity;  ///< Unused by a flick, which draws its push at the take-off.
+
+    /// Flicks and aimed launches are timed, silence the music and can earn the risky-dive bonus.
+    bool IsFullDive() const { return kind == LaunchKind::Flick || kind == LaunchKind::Aimed; }
   };
 
   void OnCreate() override;
@@ -129,16 +130,15 @@ class JumpHumanFlickJumpController : public Component {
   // Gestures on the cliff top
   void ReadJumpGesture();
   void ReadSwipe();
-  void FinishSwipe();
+  void FinishSwipe(bool isOverdue);
   void ReadAim();
   void BeginAim();
   void FinishParabolaAim(bool mayCancel);
-  void FinishArrowAim();
+  void FinishArrowAim(const ArrowJumpInputUI& gauge);
   void CancelGestures();
 
   // Launch
   void StopTakingInput();
-  void BeginLaunch(const Launch& launch);
   Routine TurnAndLaunch(Launch launch);
   Routine TurnTo(float heading);
   void TakeOff(const Launch& launch);
@@ -147,6 +147,8 @@ class JumpHumanFlickJumpController : public Component {
   void ApplyJumpForce(float heading);
   Routine ClearTheEdge();
   void StartCameraFollow(bool easeCloser);
+  void PlayLaunchSounds(const Launch& launch);
+  void StartWatchers(const Launch& launch) const;
   float WaterMultiplier() const;
 
   // Flight
@@ -154,8 +156,7 @@ class JumpHumanFlickJumpController : public Component {
   void UpdateDragSteering();
   void EndDragControl();
   void ReadAirControl();
-  std::optional<Vec3> AirSteerDirection() const;
-  void SteerInAir(Vec3 direction);
+  void SteerInAir(Vec2 swipe);
   void ApplyWaterDamping() const;
   void ApplyDownwardAcceleration() const;
   void ApplyDragSteering() const;
@@ -180,7 +181,7 @@ class JumpHumanFlickJumpController : public Component {
   double lastAirControlTime = kNever;
   int airControlUsedCount = 0;
 
-  std::optional<double> dragStartTime;  ///< Set while a press that may become steering is held.
+  std::optional<double> dragStartTime;  ///< Of the latest press, unless it was on the interface.
   bool isDragControlActive = false;
   Vec2 previousDragPosition;
   Vec3 accumulatedDragForce;

@@ -14,6 +14,7 @@ class JumpHumanKillZoneDetector : public Component {
   void OnTriggerEnter(Collider& other) override;
   void OnContact(const Contact& contact) override;
 
+  bool IsNpc() const;
   bool IsInsideKillZone() const;
   void ReportKillZone();
 

@@ -18,7 +18,7 @@ class JumpTriggerSystem : public Component {
   float controlReturnDelay = 3;  ///< Seconds before a diver near the ground may walk again.
   LayerMask groundLayers = MaskOf(0);
   float landingCheckDistance = 0.5f;
-  Handle<CapsuleCollider> physicsCollider;  ///< Taken from the jumping diver when it is not that diver's.
+  Handle<CapsuleCollider> physicsCollider;  ///< When unset or destroyed, that of the jumping diver.
   bool enableSpeedBasedJump = true;
   float speedMultiplier = 1.2f;  ///< Forward strength per m/s of walking speed.
   float minForwardForce = 3;

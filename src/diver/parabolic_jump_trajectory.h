@@ -8,7 +8,8 @@
 
 class Camera;
 class LineRenderer;
-struct Material;
+class Material;
+class MeshRenderer;
 
 /// The aim of the aimed jumps: turns a drag into a target on the water, solves the launch velocity that lands there
 /// under the real flight physics, and draws the path with a marker at its end. Needs a line renderer on its object.
@@ -69,9 +70,10 @@ class ParabolicJumpTrajectory : public Component {
   void OnFrame() override;
   void OnAfterFrame() override;
 
-  void PrepareLine();
+  void PrepareLine() const;
+  void RestoreLineColors() const;
   void CreateLandingMarker();
-  Vec3 TargetFor(Vec3 offset) const;
+  Vec3 TargetFor(Vec2 drag) const;
   void SolveAndDraw();
   void PlaceMarker() const;
   static Vec3 SolveLaunch(Vec3 start, Vec3 target, float power);
@@ -79,7 +81,7 @@ class ParabolicJumpTrajectory : public Component {
 
   Handle<LineRenderer> lineRenderer;
   Handle<Camera> mainCamera;
-  Handle<SceneObject> landingMarker;
+  Handle<MeshRenderer> landingMarker;
   Handle<SceneObject> cachedPlayerTransform;
 
   bool isActive = false;
@@ -88,6 +90,7 @@ class ParabolicJumpTrajectory : public Component {
   Vec2 lastScreenPosition;
   Vec3 aimOrigin;      ///< Where the diver stood at the press. The target is measured from here.
   Vec3 startPosition;  ///< Where the diver stands now. The launch is solved from here.
+  Vec3 lastPlayerPosition;
   Vec3 initialTargetDirection;
   Vec3 targetPosition;
   Vec3 actualLandingPosition;

@@ -22,16 +22,16 @@ float KeyAxis(Key negative, Key alsoNegative, Key positive, Key alsoPositive) {
 
 }  // namespace
 
-float Input::Value(Axis axis) {
+float Input::Value(InputAxis axis) {
   constexpr float kUnitsPerPixel = 0.1f;
   switch (axis) {
-    case Axis::Horizontal:
+    case InputAxis::Horizontal:
       return KeyAxis(Key::A, Key::Left, Key::D, Key::Right);
-    case Axis::Vertical:
+    case InputAxis::Vertical:
       return KeyAxis(Key::S, Key::Down, Key::W, Key::Up);
-    case Axis::MouseX:
+    case InputAxis::MouseX:
       return Current().motion.x * kUnitsPerPixel;
-    case Axis::MouseY:
+    case InputAxis::MouseY:
       return Current().motion.y * kUnitsPerPixel;
   }
   return 0;

@@ -9,7 +9,7 @@
 #include "engine/core/subsystem.h"
 
 enum class Key { W, A, S, D, Q, E, Up, Down, Left, Right, LeftShift, Escape, MouseLeft, MouseRight, Count };
-enum class Axis { Horizontal, Vertical, MouseX, MouseY };
+enum class InputAxis { Horizontal, Vertical, MouseX, MouseY };
 
 /// The mouse or one finger, as of this frame.
 struct Pointer {
@@ -40,7 +40,7 @@ class Input : public Subsystem<Input> {
   static bool Pressed(Key key) { return Current().keysPressed[static_cast<size_t>(key)]; }
   static bool Held(Key key) { return Current().keysHeld[static_cast<size_t>(key)]; }
   static bool Released(Key key) { return Current().keysReleased[static_cast<size_t>(key)]; }
-  static float Value(Axis axis);
+  static float Value(InputAxis axis);
 
   /// A locked pointer is hidden and reports only motion.
   static bool IsPointerLocked() { return Current().isPointerLocked; }

@@ -8,7 +8,8 @@
 #include "engine/scene/component.h"
 
 class Camera;
-class PostProcessVolume;
+class JumpHumanController;
+class PostProcessing;
 class WaterLevelAnimationManager;
 
 /// The one component that moves the game's camera. Its modes are independent flags: the intro, following the rock,
@@ -25,7 +26,7 @@ class CameraManager : public Component {
 
   Handle<Camera> mainCamera;
   Handle<Camera> subCamera;  ///< Shows the intro. Required.
-  Handle<PostProcessVolume> globalVolume;
+  Handle<PostProcessing> globalVolume;
   float fisheyeIntensityFadeDuration = 0.5f;
 
   // Intro
@@ -153,6 +154,7 @@ class CameraManager : public Component {
 
   SceneObject& Eye() const;  ///< The main camera's object.
   Pose CurrentPose() const;
+  static Pose SkipThrowPose();
   void SetPose(const Pose& pose) const;
   void SetPoseBetween(const Pose& from, const Pose& to, float share) const;
   Routine MoveTo(Pose goal, float duration, Easing easing);
@@ -179,6 +181,7 @@ class CameraManager : public Component {
   void FollowDiver();
   Vec3 FollowFocus() const;
   Vec3 BlendedFollowOffset() const;
+  Handle<JumpHumanController> DiverFollowedUnderwater() const;
   void UpdateUnderwaterBlend();
   void BeginUnderwaterBlend(bool isUnderwater);
   void ClearUnderwaterState();
@@ -187,6 +190,7 @@ class CameraManager : public Component {
   bool IsFixed() const;
   void UpdateFixedView();
   void ReadFixedViewDrag();
+  void EndFixedViewDrag();
   Vec3 DragOffset(Vec2 drag) const;
   void ClearFixedView();
 

@@ -50,10 +50,10 @@ TEST_F(InputTest, ASecondFingerDoesNotDisturbTheFirst) {
 TEST_F(InputTest, LosingFocusReleasesThePointerAndTheKeysOnce) {
   input.OnKey(Key::W, true);
   Press({5, 0});
-  EXPECT_EQ(Input::Value(Axis::Vertical), 1);
+  EXPECT_EQ(Input::Value(InputAxis::Vertical), 1);
   input.ReleaseAll();
   EXPECT_EQ(Next(), "released 5");
-  EXPECT_EQ(Input::Value(Axis::Vertical), 0);
+  EXPECT_EQ(Input::Value(InputAxis::Vertical), 0);
   input.OnPointerUp(Pointer::kMouse, {5, 0});
   EXPECT_EQ(Next(), "5");
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the diver's gestures have in common. Lengths are in screen pixels.
+
+#include "engine/core/math.h"
+
+class Camera;
+
+/// A finger that moved no farther than this has not swiped.
+inline constexpr float kStillFingerDistance = 20;
+
+/// Shows for a moment how it is done, after a touch that did nothing.
+void HintAtSwipe(bool moveUpward = true);
+void HideSwipeHint();
+
+/// A drag as a share of the screen's width and height, times `gain`, each limited to -1..1.
+Vec2 Deflection(Vec2 drag, float gain);
+/// The direction on the screen from a point of the world to the pointer.
+Vec2 TowardPointer(const Camera& camera, Vec3 from);
+
+// The swipe trail under the pointer, if the scene has one.
+void BeginSwipeTrail(float maxSeconds);
+void UpdateSwipeTrail();
+void EndSwipeTrail();

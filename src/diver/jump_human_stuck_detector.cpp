@@ -1,0 +1,84 @@
+#include "diver/jump_human_stuck_detector.h"
+
+#include "engine/physics/rigid_body.h"
+#include "flow/game_manager.h"
+
+void JumpHumanStuckDetector::OnCreate() {
+  monitoredRigidbody = Object().Get<RigidBody>();
+  if (monitoredRigidbody) currentTarget = MonitoringTarget::NormalHuman;
+}
+
+void JumpHumanStuckDetector::StartMonitoring() {
+  if (!hasTriggeredFailed) StartRoutine(BeginAfterDelay());
+}
+
+Routine JumpHumanStuckDetector::BeginAfterDelay() {
+  co_await WaitSeconds(monitoringStartDelay);
+  if (hasTriggeredFailed) co_return;
+  if (!monitoredRigidbody) {
+    Log::Warning("[korvane] [JumpHumanスタック検知] 監視対象Rigidbodyがnullのため監視開始キャンセル");
+    co_return;
+  }
+
+  isMonitoring = true;
+  stuckTimer = 0;
+  lastPosition = monitoredRigidbody->Object().Position();
+  lastPositionCheckTime = Time::Now();
+}
+
+void JumpHumanStuckDetector::StopMonitoring() {
+  isMonitoring = false;
+  stuckTimer = 0;
+}
+
+void JumpHumanStuckDetector::SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody) {
+  if (!ragdollRigidbody) {
+    return Log::Warning("[korvane] [JumpHumanスタック検知] ラグドールRigidbodyがnullのため切り替えキャンセル");
+  }
+  StopMonitoring();
+  monitoredRigidbody = ragdollRigidbody;
+  currentTarget = MonitoringTarget::RagdollHuman;
+  StartMonitoring();
+}
+
+void JumpHumanStuckDetector::ResetStuckDetector() {
+  StopMonitoring();
+  hasTriggeredFailed = false;
+  monitoredRigidbody = Object().Get<RigidBody>();
+  currentTarget = MonitoringTarget::NormalHuman;
+  SetEnabled(true);
+}
+
+void JumpHumanStuckDetector::OnFrame() {
+  if (!isMonitoring || hasTriggeredFailed || !monitoredRigidbody) return;
+
+  if (HasMovedSinceLastCheck() || Length(monitoredRigidbody->Velocity()) > stuckVelocityThreshold) {
+    stuckTimer = 0;
+    return;
+  }
+  stuckTimer += Time::Delta();
+  if (stuckTimer >= stuckTimeThreshold) OnStuck();
+}
+
+bool JumpHumanStuckDetector::HasMovedSinceLastCheck() {
+  if (Time::Since(lastPositionCheckTime) < positionCheckInterval) return false;
+
+  const Vec3 position = monitoredRigidbody->Object().Position();
+  lastPositionCheckTime = Time::Now();
+  return Distance(std::exchange(lastPosition, position), position) > stuckDistanceThreshold;
+}
+
+void JumpHumanStuckDetector::OnStuck() {
+  hasTriggeredFailed = true;
+  isMonitoring = false;
+  Log::InfoIf(showDebugLogs, "[korvane] [JumpHumanスタック検知] スタックを検知");
+
+  if (!GameManager::Instance)
+    return Log::Error("[korvane] [JumpHumanスタック検知] GameManager.Instanceが見つかりません");
+  GameManager::Instance->OnGameOver(/*isWaterLandingFailed=*/false);
+}
+
+void JumpHumanStuckDetector::DebugStatus() const {
+  Log::Info("[korvane] [JumpHumanスタック検知] monitoring={} target={} timer={:.2f} failed={}", isMonitoring,
+            static_cast<int>(currentTarget), stuckTimer, hasTriggeredFailed);
+}
