@@ -14,8 +14,9 @@ set(COMMON_HEADERS
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp>)
 target_precompile_headers(common PRIVATE ${COMMON_HEADERS})
 
-# What only the engine sees. Their compile flags come down to include folders, which keeps the shared header valid.
-pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image bullet glesv2 freetype2 fontconfig openal vorbisfile sqlite3 libcurl)
+# What only the engine sees. Their compile flags come down to include folders, which keeps the shared header valid;
+# Bullet is told of its double precision in engine/physics/bullet.h.
+pkg_check_modules(PLATFORM REQUIRED sdl2 SDL2_image bullet-float64 glesv2 freetype2 fontconfig openal vorbisfile sqlite3 libcurl)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${PLATFORM_INCLUDE_DIRS})
 target_link_libraries(engine_libraries INTERFACE ${PLATFORM_LINK_LIBRARIES})

@@ -18,7 +18,7 @@ class Animator : public Component {
   bool applyRootMotion = false;
 
   /// Starts a state from its beginning, easing out of the present pose. An unknown name is warned about.
-  void Play(std::string_view state, float blendSeconds = AnimationGraph::kDefaultBlend);
+  void Play(std::string_view name, float blendSeconds = AnimationGraph::kDefaultBlend);
   std::string_view CurrentState() const;
 
   // Parameters need no declaring, and start as false or zero.
