@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/animation/animation.h"
 #include "engine/assets/assets.h"
+#include "engine/physics/physics.h"
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"
 #include "engine/core/per_launch.h"
@@ -43,6 +45,8 @@ struct Engine::Systems {
   Assets assets{FindAssetFolder()};
   Background background{setup.isRepeatable};
   Ui ui{};
+  Physics physics{};
+  Animation animation{};
   Scene scene{};
 };
 
@@ -75,10 +79,10 @@ void Engine::RunFrame() {
   s.input.BeginFrame();
   s.ui.RoutePointers();
   s.scene.RunPendingStarts();
-  SimulatePhysics();
+  s.physics.CatchUp();
   s.scene.RunFrameCallbacks();
   s.scene.Routines().ResumeDue();
-  // Animation goes here.
+  s.animation.Advance(Time::Delta());
   s.scene.RunAfterFrameCallbacks();
   if (host.DrawsEveryFrame()) {
     Draw();
@@ -96,15 +100,6 @@ void Engine::FollowHostStatus() {
     systems->audio.SetPaused(isPaused);
     systems->scene.SendPause(isPaused);
     if (isPaused) Store::Save();
-  }
-}
-
-void Engine::SimulatePhysics() {
-  Systems& s = *systems;
-  while (s.time.BeginPhysicsStep()) {
-    s.scene.RunPhysicsStepCallbacks();
-    // The simulation and its contacts go here.
-    s.time.EndPhysicsStep();
   }
 }
 

@@ -25,7 +25,6 @@ class Engine {
   struct Systems;
 
   void FollowHostStatus();
-  void SimulatePhysics();
   void Draw();
 
   Host& host;

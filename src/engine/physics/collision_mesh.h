@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 
-class Mesh;
+struct Mesh;
 class btBvhTriangleMeshShape;
 
 /// Triangles with a search tree over them, shared by any number of mesh colliders. Building the tree is slow and safe

@@ -1,5 +1,7 @@
 #include "engine/physics/moving_body.h"
 
+#include <utility>
+
 namespace {
 
 constexpr float kMinMass = 1e-4f;
