@@ -55,10 +55,10 @@ class SphereCollider : public Collider {
   ShapeSpec Describe(Vec3 scale) const override;
 };
 
-enum class Axis { X, Y, Z };
-
 class CapsuleCollider : public Collider {
  public:
+  enum class Axis { X, Y, Z };
+
   Vec3 center;
   float radius = 0.5f;
   float height = 2;  ///< From tip to tip.

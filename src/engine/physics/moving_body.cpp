@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float kMinMass = 1e-4f;
-constexpr float kSleepSpeed = 0.12f;       ///< Metres a second.
+constexpr float kSleepSpeed = 0.12f;        ///< Metres a second.
 constexpr float kSleepAngularSpeed = 0.8f;  ///< Radians a second.
 
 /// Moving an object to another parent changes its pose by rounding; that is not a move by the game.
@@ -20,7 +20,7 @@ MovingBody::MovingBody(btDynamicsWorld& simulation, RigidBody& source)
   body.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body.setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
   PlaceSimulated();
-  world.addRigidBody(&body);
+  world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, /*mask=*/0);
 }
 
 MovingBody::~MovingBody() { world.removeRigidBody(&body); }

@@ -43,7 +43,8 @@ void TellOfContact(Handle<Collider> own, Handle<Collider> other, Vec3 point, Vec
 }
 
 void TellOfEntry(Handle<Collider> own, Handle<Collider> other) {
-  Tell(own, other, [](SceneObject& receiver, Collider&, Collider& entering) { Scene::SendTriggerEnter(receiver, entering); });
+  Tell(own, other,
+       [](SceneObject& receiver, Collider&, Collider& entering) { Scene::SendTriggerEnter(receiver, entering); });
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void Touches::NoteContact(const PlacedShape& first, const PlacedShape& second, c
   const Pair pair = PairOf(first, second);
   if (Contains(touchingNow, pair)) return;
   touchingNow.push_back(pair);
-  if (!Contains(touchedBefore, pair)) beginnings.push_back({moment, pair, first.collider, second.collider, point});
+  if (!Contains(touchedBefore, pair))
+    beginnings.push_back({moment, pair, first.collider, second.collider, true, point});
 }
 
 void Touches::KeepContactsOf(const PlacedShape& sleeper) {
@@ -93,10 +95,10 @@ void Touches::Deliver() {
   touchingNow.clear();
 
   std::ranges::sort(beginnings, {}, [](const Beginning& touch) { return std::pair(touch.moment, touch.pair); });
-  for (const auto& [moment, pair, first, second, point] : beginnings) {
-    if (point) {
-      TellOfContact(first, second, point->position, point->normal, point->relativeVelocity);
-      TellOfContact(second, first, point->position, -point->normal, -point->relativeVelocity);
+  for (const auto& [moment, pair, first, second, isSolid, point] : beginnings) {
+    if (isSolid) {
+      TellOfContact(first, second, point.position, point.normal, point.relativeVelocity);
+      TellOfContact(second, first, point.position, -point.normal, -point.relativeVelocity);
     } else {
       TellOfEntry(first, second);
       TellOfEntry(second, first);

@@ -32,7 +32,8 @@ class Touches {
     Pair pair;
     Handle<Collider> first;
     Handle<Collider> second;
-    std::optional<Point> point;  ///< Empty for a trigger entry.
+    bool isSolid = false;  ///< Otherwise a trigger was entered, and there is no point.
+    Point point;
   };
 
   void TestTrigger(const PlacedShape& trigger, const PlacedShape& other);

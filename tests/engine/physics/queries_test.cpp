@@ -5,7 +5,8 @@ namespace {
 using testing::ElementsAre;
 using QueriesTest = PhysicsTest;
 
-std::string NameHitBy(const Ray& ray, float reach, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Include) {
+std::string NameHitBy(const Ray& ray, float reach, LayerMask layers = kAllLayers,
+                      Triggers triggers = Triggers::Include) {
   const auto hit = Physics::CastRay(ray, reach, layers, triggers);
   return hit ? hit->collider->Object().name : "nothing";
 }
@@ -57,7 +58,7 @@ TEST_F(QueriesTest, ASphereListsWhatItTouchesInTheOrderOfMaking) {
 TEST_F(QueriesTest, BoundsFollowScaleAndAxis) {
   auto& capsule = Place("Log", {1, 2, 3}).Add<CapsuleCollider>();
   capsule.Object().SetLocalScale({1, 2, 3});
-  capsule.axis = Axis::Z;
+  capsule.axis = CapsuleCollider::Axis::Z;
   capsule.center = {0, 1, 0};
   EXPECT_THAT(capsule.WorldBounds().Center(), IsNear(Vec3(1, 4, 3), 1e-3f));
   EXPECT_THAT(capsule.WorldBounds().Size(), IsNear(Vec3(2, 2, 6), 1e-3f));

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/physics/physics_test.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST_F(RigidBodyTest, FollowsTheDragFormulaFrom160Metres) {
   const auto& watcher = body.Object().Add<StepWatcher>();
   ASSERT_TRUE(RunUntil([&] { return body.Object().Position().y < -2; }));
 
-  for (const Vec3 simulated : watcher.atSteps) {
+  for (const Vec3& simulated : watcher.atSteps) {
     ASSERT_THAT(simulated, IsNear(position, 0.01f));
     velocity = (velocity + Physics::Gravity() * 0.02f) / (1 + 0.2f * 0.02f);
     position += velocity * 0.02f;
