@@ -32,6 +32,17 @@ SpriteRef LoadFile(const std::string& file, std::optional<Vec2> size, float slic
   return std::make_shared<Sprite>(decode, size, Sprite::Slicing{.border = slicedBorder});
 }
 
+Bitmap DrawDisc(float diameter) {
+  const int side = static_cast<int>(std::ceil(diameter));
+  const float radius = static_cast<float>(side) / 2;
+  Bitmap disc{side, side};
+  for (int i = 0; i < side * side; ++i) {
+    const float cover = Clamp01(radius - Length(Vec2(i % side, i / side) + 0.5f - radius));
+    disc.pixels.insert(disc.pixels.end(), {255, 255, 255, static_cast<uint8_t>(cover * 255)});
+  }
+  return disc;
+}
+
 bool IsOpaque(const Bitmap& bitmap) {
   for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
     if (bitmap.pixels[i] != 255) return false;
@@ -71,11 +82,7 @@ SpriteRef Sprite::Panel(const PanelStyle& style) {
 }
 
 SpriteRef Sprite::Disc() {
-  return Assets::Shared<const Sprite>("disc", [] {
-    const PanelStyle style{.radius = 2000};  // So round that the straight middle of a panel does not show.
-    const auto draw = [style](float scale) { return style.Draw(scale); };
-    return std::make_shared<Sprite>(draw, style.Size(), Slicing{});
-  });
+  return Assets::Shared<const Sprite>("disc", [] { return std::make_shared<Sprite>(DrawDisc, Vec2(1), Slicing{}); });
 }
 
 SpriteRef Sprite::FromBitmap(Bitmap bitmap) {
