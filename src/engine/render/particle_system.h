@@ -126,7 +126,8 @@ class ParticleSystem : public Renderer {
   void BeginEmitting();
   void EmitBetween(double from, double to);
   void Emit(double birth);
-  Ray DrawLaunch();
+  Ray DrawLaunch();  ///< About +Y.
+  Particle InWorld(Particle particle) const;
   float Draw(Spread spread) { return random.Range(spread.min, spread.max); }
   Sample SampleOf(const Particle& particle) const;
   void SubmitSprites(DrawList& list);

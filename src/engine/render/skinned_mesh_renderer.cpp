@@ -1,0 +1,73 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+namespace {
+
+/// A figure this far outside the view may still throw its shadow into it.
+constexpr float kShadowReach = 4;
+
+BoneWeights WeightsOf(const Mesh& mesh, size_t vertex) { return mesh.skin.empty() ? BoneWeights{} : mesh.skin[vertex]; }
+
+}  // namespace
+
+void SkinnedMeshRenderer::Bind(const std::vector<Handle<SceneObject>>& skeleton) {
+  bones.clear();
+  for (const Handle<SceneObject> bone : skeleton) {
+    bones.push_back({bone, bone ? glm::inverse(bone->WorldMatrix()) * Object().WorldMatrix() : Mat4()});
+  }
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+  MeasureBones();
+  std::optional<Bounds> bounds;
+  for (size_t bone = 0; bone < boneReach.size(); ++bone) {
+    if (!boneReach[bone]) continue;
+    const Bounds part = boneReach[bone]->Transformed(MeshToWorld(bone));
+    if (!bounds) bounds = part;
+    bounds->Enclose(part);
+  }
+  return bounds.value_or(Bounds{Object().Position(), Object().Position()});
+}
+
+// Vertices are skinned here, once for the picture and its shadows, so that every shader works on skinned meshes.
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+  const Bounds bounds = WorldBounds();
+  if (!mesh || !list.view.Sees({bounds.min - kShadowReach, bounds.max + kShadowReach})) return;
+
+  pose.resize(boneReach.size());
+  for (size_t bone = 0; bone < pose.size(); ++bone) pose[bone] = MeshToWorld(bone);
+
+  list.AddTriangles(mesh->indices, list.NextVertex());
+  for (size_t i = 0; i < mesh->positions.size(); ++i) {
+    const BoneWeights weights = WeightsOf(*mesh, i);
+    const Vertex rest = Vertex::Of(*mesh, i);
+    Vertex posed = rest.Transformed(pose[weights.bone]);
+    if (weights.otherShare > 0) {
+      const Vertex other = rest.Transformed(pose[weights.otherBone]);
+      posed.position = Lerp(posed.position, other.position, weights.otherShare);
+      posed.normal = Lerp(posed.normal, other.normal, weights.otherShare);
+    }
+    list.AddVertex(posed);
+  }
+  list.FinishGenerated(ShownMaterial(), castsShadows);
+}
+
+Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
+  const bool isBound = bone < bones.size() && bones[bone].object;
+  return isBound ? bones[bone].object->WorldMatrix() * bones[bone].fromMesh : Object().WorldMatrix();
+}
+
+void SkinnedMeshRenderer::MeasureBones() const {
+  if (std::exchange(measuredMesh, mesh) == mesh) return;
+  boneReach.clear();
+  for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
+    const Vec3 position = mesh->positions[i];
+    const BoneWeights weights = WeightsOf(*mesh, i);
+    for (const size_t bone : {weights.bone, weights.otherShare > 0 ? weights.otherBone : weights.bone}) {
+      if (bone >= boneReach.size()) boneReach.resize(bone + 1);
+      if (!boneReach[bone]) boneReach[bone] = Bounds{position, position};
+      boneReach[bone]->Enclose(position);
+    }
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+using PackedColor = std::array<uint8_t, 4>;
+
+inline PackedColor Pack(Color color) {
+  const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+inline Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+/// A vertex as the shaders read it.
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  PackedColor color;
+  Vec2 uv;
+
+  /// One of a mesh's, with defaults for what the mesh lacks.
+  static Vertex Of(const Mesh& mesh, size_t index, Color tint = kWhite) {
+    return {mesh.positions[index], mesh.normals.empty() ? kUp : mesh.normals[index],
+            Pack(mesh.colors.empty() ? tint : mesh.colors[index] * tint), mesh.uvs.empty() ? Vec2() : mesh.uvs[index]};
+  }
+
+  Vertex Transformed(const Mat4& matrix) const {
+    return {matrix * Vec4(position, 1), glm::mat3(matrix) * normal, color, uv};
+  }
+};
