@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <utility>
+
 #include "engine/render/renderer.h"
 
 void DrawList::Collect(const View& from) {

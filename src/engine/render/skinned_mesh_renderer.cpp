@@ -1,5 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 
 namespace {

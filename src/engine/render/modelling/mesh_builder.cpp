@@ -18,7 +18,7 @@ Vec2 OnCircle(int index, int sides) {
 
 Indices AddPoints(Shape& shape, const std::vector<Vec3>& positions) {
   Indices indices;
-  for (const Vec3 position : positions) indices.push_back(shape.AddPoint(position));
+  for (const Vec3& position : positions) indices.push_back(shape.AddPoint(position));
   return indices;
 }
 
@@ -77,9 +77,9 @@ Shape& MeshBuilder::BevelledBox(Vec3 size, float bevel) {
   const Vec3 outer = size / 2.0f;
   const Vec3 inner = glm::max(outer - bevel, 0.0f);
   const auto ring = [inner](float y, Vec3 reach) {
-    return std::vector<Vec3>{{reach.x, y, inner.z},   {inner.x, y, reach.z},   {-inner.x, y, reach.z},
-                             {-reach.x, y, inner.z},  {-reach.x, y, -inner.z}, {-inner.x, y, -reach.z},
-                             {inner.x, y, -reach.z},  {reach.x, y, -inner.z}};
+    return std::vector<Vec3>{{reach.x, y, inner.z},  {inner.x, y, reach.z},   {-inner.x, y, reach.z},
+                             {-reach.x, y, inner.z}, {-reach.x, y, -inner.z}, {-inner.x, y, -reach.z},
+                             {inner.x, y, -reach.z}, {reach.x, y, -inner.z}};
   };
   Shape& box =
       Loft({ring(-outer.y, inner), ring(-inner.y, outer), ring(inner.y, outer), ring(outer.y, inner)}, Ends::Open);
@@ -97,7 +97,8 @@ Shape& MeshBuilder::Sphere(float radius, int sides) {
 Shape& MeshBuilder::Icosphere(float radius, int subdivisions) {
   const auto pentagon = [](float y, int turn) {
     std::vector<Vec3> ring;
-    for (int i = 0; i < 5; ++i) ring.emplace_back(2 * OnCircle(2 * i + turn, 10).x, y, 2 * OnCircle(2 * i + turn, 10).y);
+    for (int i = 0; i < 5; ++i)
+      ring.emplace_back(2 * OnCircle(2 * i + turn, 10).x, y, 2 * OnCircle(2 * i + turn, 10).y);
     return ring;
   };
   const float pole = std::sqrt(5.0f);
@@ -181,7 +182,7 @@ Shape& MeshBuilder::Loft(const std::vector<std::vector<Vec3>>& rings, Ends ends)
 
 Shape& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth) {
   std::vector<std::vector<Vec3>> rings(2);
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     rings[0].emplace_back(point, -depth / 2);
     rings[1].emplace_back(point, depth / 2);
   }
