@@ -9,6 +9,8 @@ class Host;
 /// One launch: every system of the engine, and the frame loop that drives them. Destroying it is a clean quit.
 class Engine {
  public:
+  static constexpr const char* kVersion = "1.0";
+
   /// Throws `LaunchError` when the game cannot run on this host.
   explicit Engine(Host& runOn);
   Engine(const Engine&) = delete;

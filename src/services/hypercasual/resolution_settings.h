@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-struct RenderPreset;
+struct QualityPreset;
 
 namespace Tavix::HyperCasual {
 
 /// The tuning of the adaptive resolution.
 struct ResolutionSettings {
-  std::vector<std::shared_ptr<RenderPreset>> urpAssets;  ///< They differ in shadow-map size. Never empty.
+  std::vector<std::shared_ptr<QualityPreset>> urpAssets;  ///< They differ in shadow-map size. Never empty.
   float defaultUrpDpi = 250;
   float defaultUrpDpiForIos = 300;
   float resolutionPremium = 0.25f;          ///< How much quality counts against frame rate, as an exponent.

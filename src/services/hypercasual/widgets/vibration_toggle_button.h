@@ -29,6 +29,7 @@ class VibrationToggleButton : public Component {
 
   bool isOn = false;
   bool clicked = false;
+  bool isListening = false;
 };
 
 }  // namespace Tavix::HyperCasual
