@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <random>
@@ -42,6 +43,11 @@ std::optional<Device::TimePoint> Device::CreationTime(const std::filesystem::pat
   // Not every file system records a birth.
   const statx_timestamp time = (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime;
   return TimePoint(std::chrono::seconds(time.tv_sec) + std::chrono::microseconds(time.tv_nsec / 1000));
+}
+
+int64_t Device::MemoryInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
 
 void Device::Quit() { Host::Current().status.wantsQuit = true; }

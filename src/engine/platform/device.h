@@ -34,5 +34,7 @@ class Device {
   static std::filesystem::path DataFolder();
   static std::optional<TimePoint> CreationTime(const std::filesystem::path& folder);
 
+  static int64_t MemoryInUse();  ///< Bytes of the heap.
+
   static void Quit();  ///< Ends the launch cleanly after this frame.
 };

@@ -6,7 +6,6 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
-class Camera;
 class Canvas;
 class Image;
 class Sprite;
@@ -32,13 +31,11 @@ class SwipeTrailRenderer : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  void FindCamera();
-  void CreateCanvas();
   void AddDot(Vec2 screenPosition);
+  void RemoveOldestDot();
   void ClearTrail();
   Routine FadeOut();
 
-  Handle<Camera> mainCamera;
   Handle<Canvas> trailCanvas;
   Handle<SceneObject> trailContainer;
   std::deque<Handle<Image>> trailImages;  ///< Oldest first.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 class Image;
@@ -24,9 +23,6 @@ class WaterFlashEffect : public Component {
   void OnCreate() override;
   void Reset();
   void SetFlashAlpha(float alpha);
-  void ClearBubbles();
-  Routine Fade();
 
   RoutineHandle fadeCoroutine;
-  Color flashColor;
 };

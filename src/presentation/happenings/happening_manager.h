@@ -45,6 +45,7 @@ class HappeningManager : public Component {
   void OnCreate() override;
   void ForgetLastDraw();
   bool IsEligible(const HappeningLotteryEntry& entry) const;
+  bool IsGroupDrawn(const std::string& group) const;
   void Spawn(const std::shared_ptr<const HappeningDefinition>& definition);
   std::vector<HappeningDisplayInfo> ResultRows() const;
 
