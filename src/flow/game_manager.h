@@ -90,6 +90,8 @@ class GameManager : public Component {
   void BeginNextLevel();
   void AnimateWaterToNewLevel();
   Routine FinishFailure(bool isWaterLandingFailed);
+  Routine TakeAdBreakAfterFailure();
+  void RestoreNormalTime();
   Routine Retry();
   Routine TryShowInterstitial();
 

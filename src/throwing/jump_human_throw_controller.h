@@ -27,14 +27,14 @@ class JumpHumanThrowController : public Component {
   static inline Handle<JumpHumanThrowController> Instance;
 
   void PlayThrowAnimation();  ///< Ignored during a throw.
-  void StopThrowAnimation();
-  bool IsThrowingAnimation() const { return isThrowingAnimation; }
+  void StopThrowAnimation() { currentThrowCoroutine.Stop(); }
+  bool IsThrowingAnimation() const { return currentThrowCoroutine.IsRunning(); }
   float GetThrowTiming() const { return throwTiming; }
 
   /// Turns the shorter way to a heading. A negative duration means `rotationDuration`.
   void RotateToThrowDirection(float targetAngle, float duration = -1);
   void SmoothResetRotation(float duration = -1) { RotateToThrowDirection(0, duration); }
-  bool IsRotating() const { return isRotating; }
+  bool IsRotating() const { return currentRotationCoroutine.IsRunning(); }
   void ResetRotation();  ///< Ends a turn and snaps back to the stand pose.
   void ResetToInitialPosition() { Object().SetPose(initialPosition, initialRotation); }
   Vec3 GetInitialPosition() const { return initialPosition; }
@@ -74,7 +74,5 @@ class JumpHumanThrowController : public Component {
   Handle<Animator> animator;
   RoutineHandle currentThrowCoroutine;
   RoutineHandle currentRotationCoroutine;
-  bool isThrowingAnimation = false;
-  bool isRotating = false;
   bool isAnimatorReady = false;
 };

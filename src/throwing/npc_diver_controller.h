@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -28,7 +29,7 @@ class NPCDiverController : public Component {
   std::string jumpAnimationName = "Jump";
   bool showDebugLogs = false;
 
-  void SetGoalSphereTarget(Vec3 position);
+  void SetGoalSphereTarget(Vec3 position) { goalSphereTarget = position; }
   void OnRockLanded();
   void ResetDiver();
   void TestJump();
@@ -41,9 +42,7 @@ class NPCDiverController : public Component {
   void SwitchToPhysics();
   Vec3 CalculateJumpForce(Vec3 target) const;
 
-  Vec3 goalSphereTarget;
+  std::optional<Vec3> goalSphereTarget;
   RoutineHandle jumpCoroutine;
-  bool hasGoalTarget = false;
-  bool isJumping = false;
   bool isInitialized = false;
 };

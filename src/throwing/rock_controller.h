@@ -56,11 +56,13 @@ class RockController : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnDisable() override { EndSwipe(); }
 
   void HandleInput();
   bool BeginSwipe();
   void ContinueSwipe();
   void ReleaseSwipe();
+  void ThrowByGesture(Vec2 swipe);
   Vec2 MeasureSwipe();
   void EndSwipe();
   Routine RespawnLater();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "flow/game_constants.h"
+#include "flow/utility/stillness_timer.h"
 
 class JumpHumanController;
 class JumpHumanFlickJumpController;
@@ -34,15 +35,11 @@ class RockStuckDetector : public Component {
   void OnFrame() override;
 
   Routine MonitorAfterDelay();
-  bool CheckStillness();
-  void RecordPosition();
   void OnRockStuck();
 
   Handle<RigidBody> rb;
   double throwTime = -999;
-  double lastPositionCheckTime = 0;
-  Vec3 lastPosition;
-  float stuckTimer = 0;
+  StillnessTimer stillness;
   bool isMonitoring = false;
   bool hasTriggeredFailed = false;
 };

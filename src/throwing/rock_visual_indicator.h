@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
-class Material;
 class Renderer;
 
 /// A rock's look by its state: the current one pulses, an old one greys and fades, any other shows its own materials.
@@ -37,18 +35,21 @@ class RockVisualIndicator : public Component {
   /// A renderer of the rock, with the materials that it switches between.
   struct Surface {
     Handle<Renderer> renderer;
-    std::shared_ptr<Material> original;
-    std::shared_ptr<Material> highlight;
+    SharedMaterial original;
+    SharedMaterial highlight;
     Color originalColor;
+    SharedMaterial faded;
   };
 
   void OnCreate() override { InitializeVisualIndicator(); }
   void OnStart() override;
 
   void InitializeVisualIndicator();
-  void ShowOwnMaterials();
+  SharedMaterial MakeHighlight(const Material& original) const;
+  void Show(SharedMaterial Surface::*look);
   Routine Pulse();
   Routine FadeOut();
+  void SetFadedAlpha(float alpha);
 
   std::vector<Surface> surfaces;
   RockVisualState currentState = RockVisualState::Current;

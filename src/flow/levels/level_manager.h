@@ -84,12 +84,13 @@ class LevelManager : public Component {
   void SaveProgress();
 
   void LoadCurrentLevel();
-  Routine LoadLevel(std::shared_ptr<const LevelData> data);
+  Routine LoadLevel(std::shared_ptr<const LevelData> data, RoutineHandle earlierLoad);
   Routine ReplaceCliff(std::shared_ptr<const LevelData> data);
   Routine SpawnCliffAsync(std::shared_ptr<const LevelData> data);
   Routine ClearOldCliff(Handle<SceneObject> oldCliff);
   Routine PreloadNextCliffAsync();
   bool HasPreloadedCliffOf(const LevelData& data) const;
+  void ForgetPreloadedCliff();
   SceneObject& MakeInactiveCliff(const Template& source, const LevelData& data) const;
   void PresentCliff(SceneObject& cliff, const LevelData& data);
   void PresentPreloadedCliff(const LevelData& data);
@@ -108,6 +109,7 @@ class LevelManager : public Component {
   std::string currentCliffPrefabPath;
   Handle<SceneObject> preloadedCliff;
   std::string preloadedCliffPrefabPath;
+  RoutineHandle load;
   RoutineHandle preload;
   bool wasCliffPrefabChanged = false;
   bool isLevelComplete = false;

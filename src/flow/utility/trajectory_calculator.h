@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/layers.h"
@@ -24,4 +26,9 @@ class TrajectoryCalculator {
                                         float minForce);
   static Vec3 CalculateVelocityFromTap(Vec2 tapScreenPosition, Vec3 startPosition, float launchAngle, float maxForce,
                                        Handle<Camera> camera, LayerMask groundLayers);
+
+  /// The drag-free speed that covers `offset`; none when its end lies above `launchAngle`.
+  static std::optional<float> SpeedToReach(Vec3 offset, float launchAngle);
+  /// Along the horizontal part of `offset`, raised by `launchAngle`.
+  static Vec3 DirectionToward(Vec3 offset, float launchAngle);
 };

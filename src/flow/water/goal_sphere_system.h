@@ -70,6 +70,7 @@ class GoalSphereSystem : public Component {
   void CompleteJudgment(bool isPerfect);
   Routine SwitchCameraAfterJudgment();
   void EndJudgment();
+  void LogIgnored(const Collider& collider, std::string_view reason) const;
 
   static inline PerLaunch<Result> result;
 

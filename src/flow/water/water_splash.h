@@ -121,12 +121,14 @@ class WaterSplash : public Component {
   void IntroduceDiver() const;
   Routine ActivateDiver(float delay);
   void HideThrowFigures() const;
+  void ShowDiver() const;
   void GiveDiverControl() const;
   Routine StartWithoutThrow();
   void ResetDiver();
   void RebuildDiver();
   void ResetDiverInPlace() const;
   void ShowThrowFigures() const;
+  void LogFigures(std::string_view step) const;
 
   static constexpr float kSplashHeight = 0.1f;  ///< Splashes and goals, in metres above the water.
   static constexpr float kMarkerHeight = 0.05f;
