@@ -8,7 +8,7 @@
 namespace Tavix {
 
 void LocalAdScreens::OnCreate() {
-  cardCloseButton->onClick.Add(*this, &LocalAdScreens::CloseCard);
+  for (const auto button : cardCloseButtons) button->onClick.Add(*this, &LocalAdScreens::CloseCard);
   reportCloseButton->onClick.Add(*this, &LocalAdScreens::CloseReport);
 }
 

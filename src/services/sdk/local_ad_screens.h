@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "services/sdk/ad_sdk.h"
@@ -17,7 +18,7 @@ namespace Tavix {
 class LocalAdScreens : public Component {
  public:
   Handle<UiGroup> card;
-  Handle<Button> cardCloseButton;
+  std::vector<Handle<Button>> cardCloseButtons;
   float cardFadeDuration = 0.2f;  ///< Real seconds.
   Handle<Image> banner;
   Handle<SceneObject> report;
