@@ -1,0 +1,60 @@
+#include "engine/render/gl/gl.h"
+
+#include <bit>
+
+namespace {
+
+const void* BufferOffset(size_t bytes) { return std::bit_cast<const void*>(bytes); }
+
+void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+}  // namespace
+
+void BindTexture(TextureUnit unit, GLuint texture) {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampling) {
+  GlTexture texture;
+  BindTexture(TextureUnit::Main, texture);
+  const auto levels = sampling.hasMipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels), format, size.x, size.y);
+
+  const GLint filter = sampling.isSmooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return texture;
+}
+
+void SetCapability(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+GlGeometry::GlGeometry() {
+  glBindVertexArray(layout);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
+}
+
+void GlGeometry::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage) {
+  glBindVertexArray(layout);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+}
+
+void GlGeometry::Draw(IndexRange range) const {
+  if (range.count == 0) return;
+  glBindVertexArray(layout);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                 BufferOffset(range.first * sizeof(uint32_t)));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <span>
+#include <utility>
+
+#include "engine/render/draw_list.h"
+
+/// Owns one object of the current context.
+template <auto Generate, auto Delete>
+class GlObject {
+ public:
+  GlObject() { Generate(1, &name); }
+  GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
+  GlObject& operator=(GlObject&& other) noexcept {
+    std::swap(name, other.name);
+    return *this;
+  }
+  ~GlObject() { Delete(1, &name); }
+
+  operator GLuint() const { return name; }
+
+ private:
+  GLuint name = 0;
+};
+
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+/// Each sampler of the shaders has a unit of its own.
+enum class TextureUnit { Main, Shore, SceneryShadow, NearShadow, FarShadow };
+
+void BindTexture(TextureUnit unit, GLuint texture);
+/// A new texture without texels, which is left bound to the main unit.
+GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampling = {});
+void SetCapability(GLenum capability, bool enabled);
+
+/// Vertices and indices on the graphics card.
+class GlGeometry {
+ public:
+  GlGeometry();
+
+  void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage);
+  void Draw(IndexRange range) const;
+
+ private:
+  GlVertexArray layout;
+  GlBuffer vertexBuffer;
+  GlBuffer indexBuffer;
+};

@@ -1,0 +1,87 @@
+#include "engine/render/gl/lens_pass.h"
+
+#include "engine/render/post_processing.h"
+
+namespace {
+
+constexpr uint32_t kColumns = 12;
+constexpr uint32_t kRows = 24;
+constexpr float kSharpRadius = 0.6f;  ///< In clip space. What the camera follows stays within it, and stays sharp.
+constexpr float kFullBlurSpeed = 20;  ///< Metres a second.
+constexpr float kCutSpeed = 200;      ///< A camera that moved faster was put somewhere else.
+constexpr float kMinBlur = 0.05f;     ///< Less than this does not show.
+
+float DistortionIntensity() {
+  if (PostProcessing::AllLive().empty()) return 0;
+  const std::optional<LensDistortion>& lens = PostProcessing::AllLive().front()->lensDistortion;
+  return lens && lens->isActive ? std::clamp(lens->intensity, -1.0f, 1.0f) : 0;
+}
+
+float BlurIntensity() {
+  if (PostProcessing::AllLive().empty()) return 0;
+  const std::optional<MotionBlur>& blur = PostProcessing::AllLive().front()->motionBlur;
+  return blur && blur->isActive && blur->isIntensityOverridden ? Clamp01(blur->intensity) : 0;
+}
+
+}  // namespace
+
+LensPass::LensPass(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
+  // A vertex's u is how strongly it is blurred.
+  std::vector<Vertex> vertices;
+  for (uint32_t row = 0; row <= kRows; ++row) {
+    for (uint32_t column = 0; column <= kColumns; ++column) {
+      const Vec2 place = Vec2(column, row) / Vec2(kColumns, kRows) * 2.0f - 1.0f;
+      vertices.push_back({.position = {place, 0}, .uv = {InverseLerp(kSharpRadius, 1.3f, Length(place)), 0}});
+    }
+  }
+
+  const auto cornersOf = [](uint32_t column, uint32_t row, uint32_t width, uint32_t height) {
+    const uint32_t bottom = row * (kColumns + 1) + column;
+    const uint32_t top = bottom + height * (kColumns + 1);
+    return std::array{bottom, top, top + width, bottom, top + width, bottom + width};
+  };
+  std::vector<uint32_t> indices;
+  const auto addCells = [&](bool blurred) {
+    const auto first = static_cast<uint32_t>(indices.size());
+    for (uint32_t cell = 0; cell < kColumns * kRows; ++cell) {
+      const std::array corners = cornersOf(cell % kColumns, cell / kColumns, 1, 1);
+      const bool isBlurred = std::ranges::any_of(corners, [&](uint32_t corner) { return vertices[corner].uv.x > 0; });
+      if (isBlurred == blurred) indices.insert(indices.end(), corners.begin(), corners.end());
+    }
+    return IndexRange{first, static_cast<uint32_t>(indices.size()) - first};
+  };
+
+  std::ranges::copy(cornersOf(0, 0, kColumns, kRows), std::back_inserter(indices));
+  wholeScreen = {0, static_cast<uint32_t>(indices.size())};
+  innerCells = addCells(false);
+  outerCells = addCells(true);
+  grid.Upload(vertices, indices, GL_STATIC_DRAW);
+}
+
+void LensPass::Draw(GLuint picture, const View& view) {
+  FollowCamera(view);
+  const Vec3 motion = ClampLength(cameraVelocity / kFullBlurSpeed, 1) * BlurIntensity();
+  const Vec4 streak = Length(motion) > kMinBlur ? view.worldToClip * Vec4(motion, 0) : Vec4();
+  const float distortion = DistortionIntensity();
+
+  BindTexture(TextureUnit::Main, picture);
+  if (distortion == 0 && streak == Vec4()) return DrawCells(wholeScreen, 0, {});
+  DrawCells(innerCells, distortion, {});
+  DrawCells(outerCells, distortion, streak);
+}
+
+void LensPass::FollowCamera(const View& view) {
+  const float elapsed = Time::Since(lastTime);
+  if (elapsed <= 0) return;
+  lastTime = Time::Now();
+  const Vec3 velocity = (view.position - std::exchange(lastPosition, view.position)) / elapsed;
+  cameraVelocity = Length(velocity) < kCutSpeed ? velocity : Vec3();
+}
+
+void LensPass::DrawCells(IndexRange cells, float distortion, Vec4 streak) {
+  const Program* program = shaders.Use("lens", {streak != Vec4() ? "BLURRED" : ""});
+  if (!program) return;
+  program->Set("uDistortion", Vec4(distortion));
+  program->Set("uStreak", streak);
+  grid.Draw(cells);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/gl/shader_library.h"
+
+/// Stretches the back buffer over the viewport, through the lens effects. They are worked out at the vertices of a grid,
+/// so distortion is free, and only the cells away from the middle pay for blur.
+class LensPass {
+ public:
+  explicit LensPass(ShaderLibrary& shaderLibrary);
+
+  void Draw(GLuint picture, const View& view);
+
+ private:
+  void FollowCamera(const View& view);
+  void DrawCells(IndexRange cells, float distortion, Vec4 streak);
+
+  ShaderLibrary& shaders;
+  GlGeometry grid;
+  IndexRange wholeScreen;  ///< Two triangles, for a picture without effects.
+  IndexRange innerCells;
+  IndexRange outerCells;
+
+  Vec3 lastPosition;
+  double lastTime = 0;
+  Vec3 cameraVelocity;
+};

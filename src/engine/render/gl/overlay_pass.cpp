@@ -1,0 +1,52 @@
+#include "engine/render/gl/overlay_pass.h"
+
+#include "engine/platform/host.h"
+
+namespace {
+
+void SetClip(const std::optional<Rect>& clip, const Viewport& viewport) {
+  SetCapability(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const auto toWindow = [&viewport](Vec2 point) {
+    return viewport.origin + glm::ivec2(glm::round(point / Screen::Size() * Vec2(viewport.size)));
+  };
+  const glm::ivec2 corner = toWindow(clip->min);
+  const glm::ivec2 size = glm::max(toWindow(clip->max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+OverlayPass::OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCache)
+    : shaders(shaderLibrary), textures(textureCache) {}
+
+void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
+  Upload(overlay);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Overlay::Batch& batch : overlay.Batches()) {
+    SetClip(batch.style.clip, viewport);
+    if (UseStyle(batch.style)) geometry.Draw({batch.firstIndex, batch.indexCount});
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void OverlayPass::Upload(const Overlay& overlay) {
+  vertices.clear();
+  for (const OverlayVertex& vertex : overlay.Vertices()) {
+    vertices.push_back({{vertex.position / Screen::Size() * 2.0f - 1.0f, 0}, {}, Pack(vertex.color), vertex.uv});
+  }
+  geometry.Upload(vertices, overlay.Indices(), GL_STREAM_DRAW);
+}
+
+bool OverlayPass::UseStyle(const OverlayStyle& style) {
+  const Program* program = shaders.Use("overlay", {style.texture ? style.field ? "DISTANCE_FIELD" : "TEXTURED" : ""});
+  if (!program) return false;
+  if (style.texture) textures.Bind(TextureUnit::Main, style.texture);
+  if (const std::optional<DistanceField>& field = style.field) {
+    const bool hasOutline = field->outlineWidth > 0;
+    program->Set("uEdges", Vec4(field->edge, field->edge - field->outlineWidth, hasOutline ? 0 : field->softness, field->softness));
+    program->Set("uOutlineColor", ToVector(hasOutline ? field->outlineColor : kTransparent));
+  }
+  return true;
+}

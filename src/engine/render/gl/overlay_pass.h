@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/gl/shader_library.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/overlay.h"
+
+struct Viewport;
+
+/// Draws an overlay into the window.
+class OverlayPass {
+ public:
+  OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCache);
+
+  void Draw(const Overlay& overlay, const Viewport& viewport);
+
+ private:
+  void Upload(const Overlay& overlay);
+  bool UseStyle(const OverlayStyle& style);
+
+  ShaderLibrary& shaders;
+  TextureCache& textures;
+  GlGeometry geometry;
+  std::vector<Vertex> vertices;
+};

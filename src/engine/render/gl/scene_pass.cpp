@@ -1,0 +1,127 @@
+#include "engine/render/gl/scene_pass.h"
+
+#include "engine/render/environment.h"
+#include "engine/render/gl/frame_constants.h"
+#include "engine/render/light.h"
+
+namespace {
+
+using Stage = DrawItem::Stage;
+
+constexpr float kClearDepth = 7;  ///< Nothing shows through more water than this; common.glsl has the same figure.
+constexpr std::array<std::string_view, 1 + ShadowMaps::kMaxCascades> kCascadeMacros{"", "CASCADES 1", "CASCADES 2"};
+
+bool IsVisible(const DrawList& list, Stage stage, const Bounds& bounds) {
+  if (!list.view.Sees(bounds)) return false;
+  if (!list.water || stage != Stage::Opaque) return true;
+  return list.IsUnderwater() ? bounds.min.y < list.water->height : bounds.max.y > list.water->height - kClearDepth;
+}
+
+void SetDrawingState(const DrawItem& item, bool isUnderwater) {
+  const Material& material = *item.material;
+  const bool isSeenThrough = item.stage == Stage::Water && !isUnderwater;
+  SetCapability(GL_BLEND, item.stage == Stage::Blended || isSeenThrough);
+  if (isSeenThrough) {
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_DST_ALPHA);
+  } else {
+    glBlendFunc(GL_ONE, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glDepthMask(item.stage == Stage::Opaque || item.stage == Stage::Water);
+  SetCapability(GL_DEPTH_TEST, !material.isAlwaysOnTop);
+  SetCapability(GL_CULL_FACE, !material.isTwoSided);
+  glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
+}
+
+}  // namespace
+
+ScenePass::ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache)
+    : shaders(shaderLibrary), textures(textureCache) {}
+
+void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
+  geometry.Prepare(list);
+  const bool hasSceneryChanged = NoteScenery(list);
+  if (hasSceneryChanged) tracedWaterHeight.reset();
+  if (list.water && tracedWaterHeight != list.water->height) {
+    tracedWaterHeight = list.water->height;
+    shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
+  }
+  const Light* sun = FindSun();
+  shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
+}
+
+void ScenePass::Draw(const DrawList& list) {
+  const Color background = Environment::Current().background;
+  glClearColor(background.r, background.g, background.b, 0);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  BindSharedInputs(list);
+  Queue(list);
+  for (const Queued& queued : queue) DrawItemOf(list, *queued.item);
+}
+
+/// Returns whether it differs from that of the last picture.
+bool ScenePass::NoteScenery(const DrawList& list) {
+  std::swap(scenery, formerScenery);
+  for (const DrawItem& item : list.Items()) {
+    if (item.isScenery) scenery.push_back({*item.mesh, item.toWorld, item.shadow});
+  }
+  const bool hasChanged = scenery != formerScenery;
+  formerScenery.clear();
+  return hasChanged;
+}
+
+void ScenePass::BindSharedInputs(const DrawList& list) {
+  const FrameConstants constants(list, shadows);
+  glBindBufferBase(GL_UNIFORM_BUFFER, ShaderLibrary::kFrameBlockBinding, frameBlock);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof constants, &constants, GL_STREAM_DRAW);
+
+  BindTexture(TextureUnit::SceneryShadow, shadows.Maps()[0].depths);
+  BindTexture(TextureUnit::NearShadow, shadows.Maps()[1].depths);
+  BindTexture(TextureUnit::FarShadow, shadows.Maps()[2].depths);
+  if (list.water) textures.Bind(TextureUnit::Shore, shoreline.Map());
+}
+
+/// Opaque surfaces go from near to far, so that hidden ones are not shaded; blended ones from far to near.
+void ScenePass::Queue(const DrawList& list) {
+  queue.clear();
+  for (const DrawItem& item : list.Items()) {
+    if (!IsVisible(list, item.stage, item.bounds)) continue;
+    const float distance = item.stage == Stage::Blended ? -Distance(list.view.position, item.bounds.Center())
+                                                        : list.view.DistanceTo(item.bounds);
+    queue.push_back({item.stage, item.material->order, distance, &item});
+  }
+  std::ranges::sort(queue, std::less());
+}
+
+/// Each chunk gets the cheapest variant that has all of the shadows which may fall on it.
+void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item) {
+  const int mostCascades = item.material->shader == Material::kLitShader ? shadows.CascadesOver(item.bounds) : 0;
+  for (int cascades = mostCascades; cascades >= 0; --cascades) {
+    const auto isWanted = [&](const Bounds& chunk) {
+      return IsVisible(list, item.stage, chunk) && (mostCascades == 0 || shadows.CascadesOver(chunk) == cascades);
+    };
+    geometry.DrawChunks(item, isWanted, [&] { return UseMaterial(item, cascades, list.IsUnderwater()); });
+  }
+}
+
+bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwater) {
+  const Material& material = *item.material;
+  const Program* program = shaders.Use(material.shader,
+                                       {
+                                           material.texture ? "TEXTURED" : "",
+                                           item.stage == Stage::Blended ? "BLENDED" : "",
+                                           item.stage == Stage::Water && isUnderwater ? "FROM_BELOW" : "",
+                                           kCascadeMacros[cascades],
+                                       },
+                                       material.Keywords());
+  if (!program) return false;
+
+  program->Set("uToWorld", item.toWorld);
+  program->Set("uFogResponse", Vec4(material.isFogged, material.blend == Blend::Additive, 0, 0));
+  for (const Material::NamedColor& color : material.Colors()) program->Set(color.name, ToVector(color.value));
+  if (material.texture) textures.Bind(TextureUnit::Main, material.texture);
+  SetDrawingState(item, isUnderwater);
+  return true;
+}

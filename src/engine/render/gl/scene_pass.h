@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/gl/shadow_maps.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/shoreline.h"
+
+/// Draws a draw list, lit and shadowed.
+///
+/// Opaque surfaces write into the alpha channel how well they show through the water above them, and the water blends
+/// by it. That gives clear shallows without a copy of the picture or its depth.
+class ScenePass {
+ public:
+  ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache);
+
+  void Prepare(const DrawList& list, const QualityPreset& quality);  ///< Binds framebuffers of its own.
+  void Draw(const DrawList& list);                                   ///< Into the bound one.
+
+ private:
+  struct SceneryPiece {
+    SharedMesh mesh;
+    Mat4 toWorld;
+    DrawItem::Shadow shadow;
+
+    friend bool operator==(const SceneryPiece&, const SceneryPiece&) = default;
+  };
+  struct Queued {
+    DrawItem::Stage stage;
+    int order;
+    float distance;
+    const DrawItem* item;
+
+    friend auto operator<=>(const Queued&, const Queued&) = default;
+  };
+
+  bool NoteScenery(const DrawList& list);
+  void BindSharedInputs(const DrawList& list);
+  void Queue(const DrawList& list);
+  void DrawItemOf(const DrawList& list, const DrawItem& item);
+  bool UseMaterial(const DrawItem& item, int cascades, bool isUnderwater);
+
+  ShaderLibrary& shaders;
+  TextureCache& textures;
+  GeometryStore geometry;
+  ShadowMaps shadows{shaders, geometry};
+  Shoreline shoreline;
+  std::optional<float> tracedWaterHeight;
+  GlBuffer frameBlock;
+  std::vector<SceneryPiece> scenery;
+  std::vector<SceneryPiece> formerScenery;
+  std::vector<Queued> queue;
+};

@@ -1,0 +1,129 @@
+#include "engine/render/gl/shadow_maps.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace {
+
+constexpr int kCascadeDivisor = 4;  ///< A cascade's resolution is the preset's divided by this.
+constexpr float kWidthStep = 8;     ///< Cascades grow by whole steps, so that their texels rarely change.
+constexpr float kMargin = 0.02f;    ///< Of a map's width, kept empty: its rim stands for all that lies outside.
+constexpr std::array<float, ShadowMaps::kMaxCascades> kMaxWidths{22, 90};
+constexpr float kMaxShadowLength = 60;  ///< Of a moving thing.
+
+float Width(const Bounds& box) { return std::max(box.Size().x, box.Size().y); }
+
+void Allocate(ShadowMaps::Map& map, int resolution) {
+  map.resolution = resolution;
+  map.depths = AllocateTexture(glm::ivec2(resolution), GL_DEPTH_COMPONENT16);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depths, 0);
+}
+
+}  // namespace
+
+void ShadowMaps::Casters::Add(const DrawItem& item, const Bounds& inSunSpace) {
+  if (items.empty() || items.back() != &item) items.push_back(&item);
+  if (!extent) extent = inSunSpace;
+  extent->Enclose(inSunSpace);
+}
+
+void ShadowMaps::Casters::Clear() {
+  items.clear();
+  extent.reset();
+}
+
+ShadowMaps::ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore)
+    : shaders(shaderLibrary), geometry(geometryStore) {}
+
+void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged) {
+  const Mat4 toSun = Compose({}, Inverse(sunRotation));
+  const bool hasSunTurned = std::exchange(worldToSun, toSun) != toSun;
+  if (hasSceneryChanged || hasSunTurned || maps[0].resolution != quality.shadowMapResolution) {
+    DrawScenery(list, quality.shadowMapResolution);
+  }
+
+  SortIntoCascades(list, quality);
+  for (int i = 0; i < kMaxCascades; ++i) {
+    if (cascades[i].extent) DrawCascade(maps[1 + i], cascades[i], quality.shadowMapResolution / kCascadeDivisor);
+  }
+}
+
+int ShadowMaps::CascadesOver(const Bounds& bounds) const {
+  const Bounds receiver = bounds.Transformed(worldToSun);
+  for (int count = kMaxCascades; count > 0; --count) {
+    const std::optional<Bounds>& casters = cascades[count - 1].extent;
+    if (casters && glm::all(glm::lessThanEqual(casters->min, receiver.max)) &&
+        glm::all(glm::lessThanEqual(receiver.min, casters->max + kForward * kMaxShadowLength))) {
+      return count;
+    }
+  }
+  return 0;
+}
+
+void ShadowMaps::DrawScenery(const DrawList& list, int resolution) {
+  Casters scenery;
+  for (const DrawItem& item : list.Items()) {
+    if (item.shadow != DrawItem::Shadow::Scenery) continue;
+    geometry.ForEachChunk(item, [&](const Bounds& chunk, IndexRange) { scenery.Add(item, chunk.Transformed(worldToSun)); });
+  }
+  const Bounds extent = scenery.extent.value_or(Bounds{});
+  const float margin = Width(extent) * kMargin + 0.1f;
+  Draw(maps[0], scenery, {extent.min - margin, extent.max + margin}, resolution);
+}
+
+void ShadowMaps::SortIntoCascades(const DrawList& list, const QualityPreset& quality) {
+  const auto distance = [&list](const DrawItem* item) { return list.view.DistanceTo(item->bounds); };
+  const Vec3 downSun = Vec3(glm::transpose(worldToSun)[2]);
+  nearestFirst.clear();
+  for (const DrawItem& item : list.Items()) {
+    if (item.shadow != DrawItem::Shadow::Moving || distance(&item) > quality.shadowDistance) continue;
+    Bounds shaded = item.bounds;
+    shaded.Enclose({item.bounds.min + downSun * kWidthStep, item.bounds.max + downSun * kWidthStep});
+    if (list.view.Sees(shaded)) nearestFirst.push_back(&item);
+  }
+  std::ranges::sort(nearestFirst, {}, distance);
+
+  for (Casters& cascade : cascades) cascade.Clear();
+  for (const DrawItem* item : nearestFirst) {
+    const Bounds inSunSpace = item->bounds.Transformed(worldToSun);
+    for (int i = 0; i < std::min(quality.shadowCascades, kMaxCascades); ++i) {
+      Bounds grown = cascades[i].extent.value_or(inSunSpace);
+      grown.Enclose(inSunSpace);
+      if (cascades[i].extent && Width(grown) > std::max(kMaxWidths[i], Width(*cascades[i].extent))) continue;
+      cascades[i].Add(*item, inSunSpace);
+      break;
+    }
+  }
+}
+
+void ShadowMaps::DrawCascade(Map& map, const Casters& casters, int resolution) {
+  const Bounds& extent = *casters.extent;
+  const float width = std::ceil((Width(extent) + 0.1f) * (1 + 2 * kMargin) / kWidthStep) * kWidthStep;
+  // Moving by whole texels keeps the edges of what stands still from crawling.
+  const float texel = width / static_cast<float>(resolution);
+  const Vec2 corner = glm::round((Vec2(extent.Center()) - width / 2) / texel) * texel;
+  Draw(map, casters, {{corner, extent.min.z - 1}, {corner + width, extent.max.z + 1}}, resolution);
+}
+
+void ShadowMaps::Draw(Map& map, const Casters& casters, const Bounds& box, int resolution) {
+  if (map.resolution != resolution) Allocate(map, resolution);
+  const Mat4 worldToClip =
+      glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * worldToSun;
+  map.fromWorld = Compose(Vec3(0.5f), {}, Vec3(0.5f)) * worldToClip;
+  map.texelSize = Width(box) / static_cast<float>(resolution);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+  glViewport(0, 0, resolution, resolution);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);  // A cliff may have no back.
+  glClear(GL_DEPTH_BUFFER_BIT);
+
+  const Program* program = shaders.Use("shadow");
+  if (!program) return;
+  for (const DrawItem* item : casters.items) {
+    program->Set("uToClip", worldToClip * item->toWorld);
+    geometry.Draw(*item);
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/geometry_store.h"
+#include "engine/render/gl/shader_library.h"
+#include "engine/render/quality_preset.h"
+
+/// The sun's shadows. The scenery has one large map that is drawn only when it changes. Moving things have one or two
+/// small cascades, fitted tightly around those nearest to the camera and drawn for each picture.
+class ShadowMaps {
+ public:
+  static constexpr int kMaxCascades = 2;
+
+  struct Map {
+    Mat4 fromWorld;       ///< To texture coordinates and depth.
+    float texelSize = 0;  ///< In metres.
+    int resolution = 0;
+    GlTexture depths;
+    GlFramebuffer framebuffer;
+  };
+
+  ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore);
+
+  void Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged);
+
+  /// The scenery's map, then the cascades.
+  const std::array<Map, 1 + kMaxCascades>& Maps() const { return maps; }
+  /// How many cascades a surface within these bounds has to read.
+  int CascadesOver(const Bounds& bounds) const;
+
+ private:
+  struct Casters {
+    std::vector<const DrawItem*> items;
+    std::optional<Bounds> extent;  ///< In the sun's space.
+
+    void Add(const DrawItem& item, const Bounds& inSunSpace);
+    void Clear();
+  };
+
+  void DrawScenery(const DrawList& list, int resolution);
+  void SortIntoCascades(const DrawList& list, const QualityPreset& quality);
+  void DrawCascade(Map& map, const Casters& casters, int resolution);
+  void Draw(Map& map, const Casters& casters, const Bounds& box, int resolution);
+
+  ShaderLibrary& shaders;
+  GeometryStore& geometry;
+  Mat4 worldToSun;
+  std::array<Map, 1 + kMaxCascades> maps;
+  std::array<Casters, kMaxCascades> cascades;
+  std::vector<const DrawItem*> nearestFirst;
+};

@@ -1,0 +1,50 @@
+#include "engine/render/gl/texture_cache.h"
+
+namespace {
+
+bool IsMask(const Texture& texture) { return texture.TexelFormat() == Texture::Format::Mask; }
+
+std::vector<uint8_t> Premultiplied(std::span<const uint8_t> straight) {
+  std::vector<uint8_t> bytes(straight.begin(), straight.end());
+  for (size_t texel = 0; texel < bytes.size(); texel += 4) {
+    for (size_t channel = texel; channel < texel + 3; ++channel) {
+      bytes[channel] = static_cast<uint8_t>((bytes[channel] * bytes[texel + 3] + 127) / 255);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void TextureCache::Bind(TextureUnit unit, const SharedTexture& texture) {
+  const Copy& copy = copies.Get(texture);
+  BindTexture(unit, copy.texture);
+  const glm::ivec2 changed = texture->TakeChangedRows();
+  if (changed.x < changed.y) copy.UploadRows(*texture, changed.x, changed.y);
+}
+
+TextureCache::Copy::Copy(const Texture& source)
+    : texture(AllocateTexture(source.Size(), IsMask(source) ? GL_R8 : GL_RGBA8, source.HowRead())) {
+  if (IsMask(source)) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  source.TakeChangedRows();
+  UploadRows(source, 0, source.Size().y);
+}
+
+void TextureCache::Copy::UploadRows(const Texture& source, int first, int end) const {
+  const size_t rowBytes = size_t{1} * source.Size().x * source.BytesPerTexel();
+  const auto upload = [&](std::span<const uint8_t> rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, source.Size().x, end - first, IsMask(source) ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+  };
+  const std::span<const uint8_t> rows = source.Bytes().subspan(first * rowBytes, (end - first) * rowBytes);
+  if (source.TexelFormat() == Texture::Format::Picture) {
+    upload(Premultiplied(rows));
+  } else {
+    upload(rows);
+  }
+  if (source.HowRead().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}

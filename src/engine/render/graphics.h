@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/bitmap.h"
+
+class Overlay;
+struct Viewport;
+
+/// Draws the scene and the overlay. It needs a current GLES 3 context for as long as it lives, and leaves nothing
+/// behind in it.
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  void Draw(const Viewport& viewport, const Overlay& overlay);
+  Bitmap ReadPicture(const Viewport& viewport) const;  ///< What was last drawn, before it is presented.
+
+ private:
+  struct Passes;
+
+  bool DrawScene(const Viewport& viewport);
+
+  std::unique_ptr<Passes> passes;
+};

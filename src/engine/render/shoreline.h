@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+/// A map of how far each place on the water is from the line where the scenery breaks its surface.
+class Shoreline {
+ public:
+  static constexpr int kTexels = 512;
+  /// A texel holds the square root of its distance as a share of this, which keeps the first metres precise.
+  static constexpr float kReach = 32;
+
+  /// `area` is the part of the world, in x and z, that the map covers; its first row is the lowest z.
+  void Trace(std::span<const DrawItem> items, float waterHeight, const Rect& area);
+  const SharedTexture& Map() const { return shared; }
+
+ private:
+  void Slice(const Mesh& mesh, const Mat4& toWorld, float waterHeight, const Rect& area);
+  void MarkSegment(Vec2 from, Vec2 to);
+  void Spread(int rowStep);
+  void Encode(float metresPerTexel);
+
+  std::shared_ptr<Texture> map = std::make_shared<Texture>(glm::ivec2(kTexels), Texture::Format::Mask);
+  SharedTexture shared = map;
+  std::vector<float> distances;  ///< In texels.
+  std::vector<Vec3> positions;
+  std::vector<uint8_t> encoded;
+};
