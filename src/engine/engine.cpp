@@ -4,16 +4,18 @@
 
 #include "engine/animation/animation.h"
 #include "engine/assets/assets.h"
-#include "engine/physics/physics.h"
 #include "engine/audio/audio.h"
 #include "engine/core/background.h"
 #include "engine/core/per_launch.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/host.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log_file.h"
 #include "engine/platform/store.h"
+#include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 
@@ -45,6 +47,8 @@ struct Engine::Systems {
   Assets assets{FindAssetFolder()};
   Background background{setup.isRepeatable};
   Ui ui{};
+  Overlay overlay{};
+  std::optional<Graphics> graphics{};  ///< Made for the first picture, so that play without one needs no GL.
   Physics physics{};
   Animation animation{};
   Scene scene{};
@@ -103,9 +107,17 @@ void Engine::FollowHostStatus() {
   }
 }
 
-void Engine::Draw() { host.BeginDrawing(); }
+Viewport Engine::Draw() {
+  Systems& s = *systems;
+  const Viewport viewport = host.BeginDrawing();
+  if (!s.graphics) s.graphics.emplace();
+  s.overlay.Begin(static_cast<float>(viewport.size.x) / Screen::kWidth);
+  s.ui.Draw(s.overlay);
+  s.graphics->Draw(viewport, s.overlay);
+  return viewport;
+}
 
 Bitmap Engine::Screenshot() {
-  Draw();
-  return {};
+  const Viewport viewport = Draw();
+  return systems->graphics->ReadPicture(viewport);
 }

@@ -5,6 +5,7 @@
 #include "engine/assets/bitmap.h"
 
 class Host;
+struct Viewport;
 
 /// One launch: every system of the engine, and the frame loop that drives them. Destroying it is a clean quit.
 class Engine {
@@ -27,7 +28,7 @@ class Engine {
   struct Systems;
 
   void FollowHostStatus();
-  void Draw();
+  Viewport Draw();
 
   Host& host;
   std::unique_ptr<Systems> systems;

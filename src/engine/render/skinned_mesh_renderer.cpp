@@ -66,8 +66,10 @@ void SkinnedMeshRenderer::MeasureBones() const {
   for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
     const Vec3 position = mesh->positions[i];
     const BoneWeights weights = WeightsOf(*mesh, i);
-    for (const size_t bone : {weights.bone, weights.otherShare > 0 ? weights.otherBone : weights.bone}) {
-      if (bone >= boneReach.size()) boneReach.resize(bone + 1);
+    boneReach.resize(std::max<size_t>(boneReach.size(), std::max(weights.bone, weights.otherBone) + 1));
+    for (const auto& [bone, share] :
+         {std::pair{weights.bone, 1 - weights.otherShare}, {weights.otherBone, weights.otherShare}}) {
+      if (share <= 0) continue;
       if (!boneReach[bone]) boneReach[bone] = Bounds{position, position};
       boneReach[bone]->Enclose(position);
     }

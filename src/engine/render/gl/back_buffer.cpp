@@ -18,7 +18,7 @@ void BackBuffer::Resolve() const {
 }
 
 void BackBuffer::Allocate() {
-  constexpr int kAlwaysSupportedSamples = 4;
+  static constexpr int kAlwaysSupportedSamples = 4;
   const auto attach = [this](GLuint storage, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, IsMultisampled() ? std::min(samples, kAlwaysSupportedSamples) : 0,

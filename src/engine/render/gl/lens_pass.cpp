@@ -71,11 +71,9 @@ void LensPass::Draw(GLuint picture, const View& view) {
 }
 
 void LensPass::FollowCamera(const View& view) {
-  const float elapsed = Time::Since(lastTime);
-  if (elapsed <= 0) return;
-  lastTime = Time::Now();
-  const Vec3 velocity = (view.position - std::exchange(lastPosition, view.position)) / elapsed;
-  cameraVelocity = Length(velocity) < kCutSpeed ? velocity : Vec3();
+  const float elapsed = Time::Since(std::exchange(lastTime, Time::Now()));
+  const Vec3 moved = view.position - std::exchange(lastPosition, view.position);
+  if (elapsed > 0) cameraVelocity = Length(moved) < kCutSpeed * elapsed ? moved / elapsed : Vec3();
 }
 
 void LensPass::DrawCells(IndexRange cells, float distortion, Vec4 streak) {

@@ -1,0 +1,192 @@
+#include "engine/assets/assets.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/post_processing.h"
+#include "engine/render/quality_preset.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "picture_test.h"
+
+namespace {
+
+using DrawingTest = PictureTest;
+
+/// The number of pixels in a row that are neither black nor white.
+int GreyPixels(const Bitmap& picture, int row) {
+  int count = 0;
+  for (int x = 0; x < picture.width; ++x) count += picture.At(x, row).r > 0.1f && picture.At(x, row).r < 0.9f;
+  return count;
+}
+
+TEST_F(DrawingTest, NearerSurfacesHideOthersAndBlendedOnesMixFromFarToNear) {
+  AddTile({0, 2, 0}, 1, Material::Unlit(kBlue.WithAlpha(0.5f)));
+  AddTile({0, 1, 0}, 2, Material::Unlit(kGreen.WithAlpha(0.5f)));
+  AddTile({0, 0, 0}, 4, Material::Unlit(kRed));
+  AddTile({0, -1, 0}, 4, Material::Unlit(kWhite));
+  AddTile({0, 1, 1.5f}, 0.5f, Material::Unlit(kBlue, Blend::Additive));
+
+  EXPECT_THAT(SeenAt({1.7f, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(Color{0.25f, 0.25f, 0.5f}));
+  EXPECT_THAT(SeenAt({0, 1, 1.5f}), LooksLike(Color{1, 0, 1}));
+  EXPECT_THAT(SeenAt({0, 0, 4}), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, BacksDisabledRenderersAndInactiveObjectsAreNotDrawn) {
+  MeshRenderer& tile = AddTile({}, 2, Material::Unlit(kRed));
+  tile.Object().SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed)) << "a mirrored object keeps its front";
+
+  tile.Object().SetRotation(Euler(180, 0, 0));
+  EXPECT_THAT(SeenAt({}), LooksLike(kBlack));
+  tile.material->isTwoSided = true;
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+
+  tile.SetEnabled(false);
+  EXPECT_THAT(SeenAt({}), LooksLike(kBlack));
+  tile.SetEnabled(true);
+  tile.Object().SetActive(false);
+  EXPECT_THAT(SeenAt({}), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, AnOwnMaterialLeavesTheSharedOneAloneAndEmitsOnlyWithItsKeyword) {
+  const SharedMaterial shared = Material::Lit(kBlack);
+  AddTile({-1, 0, 0}, 1, shared);
+  MeshRenderer& glowing = AddTile({1, 0, 0}, 1, shared);
+
+  glowing.OwnMaterial()->SetColor("_EmissionColor", kGreen);
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kBlack));
+  glowing.OwnMaterial()->SetKeyword("_EMISSION", true);
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kGreen));
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, ATextureLiesWithItsTopForwardAndShowsLaterWrites) {
+  const auto texture =
+      std::make_shared<Texture>(glm::ivec2(2, 2), Texture::Format::Picture, Sampling{.isSmooth = false});
+  texture->Write({0, 0}, {1, 1}, std::array<uint8_t, 4>{255, 0, 0, 255});
+  AddTile({}, 4, Material::Sprite(texture));
+  EXPECT_THAT(SeenAt({-1, 0, 1}), LooksLike(kRed));
+
+  texture->Write({1, 1}, {1, 1}, std::array<uint8_t, 4>{0, 255, 0, 128});
+  EXPECT_THAT(SeenAt({1, 0, -1}), LooksLike(Color{0, 0.5f, 0}));
+  EXPECT_THROW(texture->Write({1, 1}, {2, 1}, std::array<uint8_t, 8>{}), std::out_of_range);
+}
+
+TEST_F(DrawingTest, EveryChunkOfALargeMeshIsDrawnWhenItComesIntoView) {
+  MeshBuilder strip;
+  strip.Plane({400, 4}, 400, 4).PaintPoints([](Vec3 p) { return Color{(p.x + 200) / 400, 1, 0}; });
+  AddMesh(Scene::Create("Strip"), strip.Build(), Material::Unlit());
+  for (const float x : {-190.0f, -50.0f, 0.0f, 123.0f}) {
+    camera->Object().SetPosition({x, 10, 0});
+    for (const float aside : {-2.5f, 2.5f}) {
+      EXPECT_THAT(SeenAt({x + aside, 0, 0}), LooksLike(Color{(x + aside + 200) / 400, 1, 0}));
+    }
+  }
+}
+
+TEST_F(DrawingTest, ASkinnedMeshAndItsBoundsFollowTheBones) {
+  SceneObject& figure = Scene::Create("Figure");
+  figure.SetPosition({0, 0, -1});
+  SceneObject& elbow = figure.AddChild("Elbow", {0, 0, 2});
+  MeshBuilder arm;
+  arm.Plane({0.6f, 4}, 1, 16).Move(0, 0, 2).BindChain({{0, {}}, {1, {0, 0, 2}}}, 0.2f);
+  auto& skin = figure.Add<SkinnedMeshRenderer>();
+  skin.mesh = arm.Build();
+  skin.material = Material::Unlit(kRed);
+  skin.Bind({figure, elbow});
+
+  elbow.SetLocalRotation(Euler(0, 90, 0));
+  EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({1.7f, 0, 1}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({0, 0, 2.5f}), LooksLike(kBlack));
+  EXPECT_THAT(skin.WorldBounds().max, IsNear(Vec3(2, 0, 1.3f), 0.01f));
+}
+
+TEST_F(DrawingTest, ALineHasItsWidthRoundEndsAndFadesAlongItsLength) {
+  auto& line = Scene::Create("Line").Add<LineRenderer>();
+  line.points = {{0, 0, -4}, {0, 0, -3}, {0, 0, 4}};
+  line.startWidth = line.endWidth = 1;
+  line.endColor = kWhite.WithAlpha(0);
+  line.capVertices = line.cornerVertices = 5;
+
+  EXPECT_THAT(SeenAt({0.45f, 0, 0}), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_THAT(SeenAt({0.55f, 0, 0}), LooksLike(kBlack));
+  EXPECT_THAT(SeenAt({0, 0, -4.35f}), LooksLike(kWhite));
+  EXPECT_THAT(SeenAt({0.45f, 0, -4.45f}), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, TheBackBufferFollowsResolutionScaleAndSamples) {
+  AddTile({}, 3, Material::Unlit()).Object().SetRotation(Euler(0, 43, 0));
+  const auto softness = [this] {
+    const Bitmap picture = engine->Screenshot();
+    int count = 0;
+    for (int row = 500; row < 520; ++row) count += GreyPixels(picture, row);
+    return count;
+  };
+  EXPECT_EQ(softness(), 0) << "no larger than the window, so not filtered at all";
+
+  QualityPreset::Activate(std::make_shared<QualityPreset>(QualityPreset{.msaaSamples = 4}));
+  const int multisampled = softness();
+  EXPECT_GT(multisampled, 10);
+
+  QualityPreset::Active()->msaaSamples = 1;
+  Screen::SetResolution(135, 292);
+  const int coarse = softness();
+  EXPECT_GT(coarse, 2 * multisampled);
+  QualityPreset::Active()->renderScale = 0.5f;
+  EXPECT_GT(softness(), coarse * 3 / 2);
+}
+
+TEST_F(DrawingTest, LensDistortionEnlargesThePictureWithoutShowingItsEdge) {
+  Environment::Current().background = kBlue;
+  AddTile({}, 2, Material::Unlit(kRed));
+  auto& effects = Scene::Create("Effects").Add<PostProcessing>();
+  effects.lensDistortion = {.intensity = 0.5f};
+  EXPECT_THAT(SeenAt({1.15f, 0, 0}), LooksLike(kRed));
+  EXPECT_THAT(engine->Screenshot().At(0, 0), LooksLike(kBlue));
+
+  effects.lensDistortion->isActive = false;
+  EXPECT_THAT(SeenAt({1.15f, 0, 0}), LooksLike(kBlue));
+}
+
+TEST_F(DrawingTest, MotionBlurStreaksTheRimOfAMovingPictureOnly) {
+  AddTile({0, 0, 0}, 1, Material::Unlit());
+  AddTile({0, 0, 4.5f}, 1, Material::Unlit());
+  Scene::Create("Effects").Add<PostProcessing>().motionBlur = MotionBlur{.intensity = 1};
+  const auto greyInColumnAfterFalling = [this](float metres, int fromRow, int toRow) {
+    engine->Screenshot();
+    RunFrames();
+    camera->Object().Move(kDown * metres);
+    const Bitmap picture = engine->Screenshot();
+    int count = 0;
+    for (int y = fromRow; y < toRow; ++y) count += picture.At(270, y).r > 0.1f && picture.At(270, y).r < 0.9f;
+    return count;
+  };
+  EXPECT_GT(greyInColumnAfterFalling(0.4f, 0, 300), 4);
+  EXPECT_EQ(greyInColumnAfterFalling(0.4f, 450, 720), 0);
+  EXPECT_EQ(greyInColumnAfterFalling(0, 0, 300), 0);
+}
+
+TEST_F(DrawingTest, AssetsDrawAgainAfterARelaunchAndNewOnesNeverShowOldOnes) {
+  const SharedMesh kept = AddTile({}, 2, Material::Unlit(kRed)).mesh;
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+  Relaunch();
+  AddCamera();
+  MeshRenderer& tile = AddMesh(Scene::Create("Tile"), kept, Material::Unlit(kGreen));
+  EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+
+  for (const Color color : {kRed, kBlue, kGreen}) {
+    tile.material = nullptr;
+    tile.material = Material::Sprite(Texture::Generate({1, 1}, [color](Vec2) { return color; }));
+    EXPECT_THAT(SeenAt({}), LooksLike(color));
+  }
+}
+
+TEST_F(DrawingTest, ABrokenShaderIsReportedOnceAndTheRestIsDrawn) {
+  Assets::Provide("shaders/broken.glsl", "nonsense");
+  AddTile({0, 1, 0}, 2, Material::Lit()).material->shader = "broken";
+  AddTile({}, 2, Material::Unlit(kRed));
+  EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("broken")));
+  engine->Screenshot();
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/render/quality_preset.h"
+#include "engine/render/water_renderer.h"
+#include "picture_test.h"
+
+namespace {
+
+constexpr Color Grey(float brightness) { return kWhite.Shaded(brightness); }
+
+/// White ground under a sun that slants toward +Z at 45 degrees: a shadow lies as far forward as its caster is high.
+class LightingTest : public PictureTest {
+ protected:
+  static constexpr Color kShade = Grey(0.2f);
+
+  LightingTest() {
+    Environment::Current().skyLight = kShade;
+    sun = Scene::Create("Sun").Add<Light>();
+    sun->Object().SetRotation(Euler(45, 0, 0));
+    sun->intensity = 0.8f;
+    ground = AddTile({}, 12, Material::Lit());
+  }
+
+  bool IsShadowed(Vec3 point) { return SeenAt(point).r < 0.3f; }
+
+  Handle<Light> sun;
+  Handle<MeshRenderer> ground;
+};
+
+TEST_F(LightingTest, SunAndLampsAddToTheAmbientLight) {
+  EXPECT_GT(SeenAt({}).r, 0.75f);
+  sun->intensity = 0;
+  EXPECT_THAT(SeenAt({}), LooksLike(kShade));
+
+  // Only the nearest few lamps shine, however many were lit before them.
+  for (const float z : {100.0f, 101.0f, 102.0f, 103.0f, 104.0f, 3.0f, 105.0f}) {
+    auto& lamp = Scene::Create("Lamp").Add<Light>();
+    lamp.Object().SetPosition({0, 1, z});
+    lamp.kind = Light::Kind::Point;
+    lamp.color = kRed;
+    lamp.range = 4;
+  }
+  EXPECT_GT(SeenAt({0, 0, 3}).r, 0.9f);
+  EXPECT_NEAR(SeenAt({0, 0, 3}).g, kShade.g, 0.02f);
+  EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kShade));
+}
+
+TEST_F(LightingTest, ShadowsFollowTheirCastersWhetherSceneryOrNot) {
+  for (const bool isScenery : {false, true}) {
+    SCOPED_TRACE(isScenery);
+    ground->isScenery = isScenery;
+    MeshRenderer& caster = AddTile({0, 3, 0}, 1, Material::Lit());
+    caster.isScenery = isScenery;
+    EXPECT_THAT(SeenAt({0, 0, 3}), LooksLike(kShade));
+    EXPECT_FALSE(IsShadowed({0, 3, 0}));
+    EXPECT_FALSE(IsShadowed({0.7f, 0, 3}));
+
+    caster.Object().Move({1.5f, 0, 0});
+    EXPECT_FALSE(IsShadowed({0, 0, 3}));
+    EXPECT_TRUE(IsShadowed({1.5f, 0, 3}));
+
+    sun->Object().SetRotation(Euler(45, 180, 0));
+    EXPECT_TRUE(IsShadowed({1.5f, 0, -3}));
+    caster.castsShadows = false;
+    EXPECT_FALSE(IsShadowed({1.5f, 0, -3}));
+    sun->Object().SetRotation(Euler(45, 0, 0));
+  }
+}
+
+TEST_F(LightingTest, FarShadowsNeedASecondCascadeAndEndAtTheShadowDistance) {
+  ground->SetEnabled(false);
+  AddTile({0, 5, -2}, 0.3f, Material::Lit());
+  AddTile({0, -40, 10}, 4, Material::Lit());
+  AddTile({0, -46, 16}, 16, Material::Lit()).castsShadows = false;
+  const Vec3 farShadow{0, -46, 16};
+  EXPECT_FALSE(IsShadowed(farShadow));
+
+  QualityPreset::Activate(std::make_shared<QualityPreset>(QualityPreset{.shadowCascades = 2}));
+  EXPECT_TRUE(IsShadowed(farShadow));
+  QualityPreset::Active()->shadowDistance = 30;
+  EXPECT_FALSE(IsShadowed(farShadow));
+}
+
+TEST_F(LightingTest, EachFogModeThickensByItsFormula) {
+  ground->material = Material::Unlit(kBlack);
+  Fog& fog = Environment::Current().fog;
+  fog = {.isEnabled = true, .color = kWhite, .density = 0.05f, .startDistance = 5, .endDistance = 25};
+  for (const auto& [mode, clarity] : {std::pair{FogMode::Linear, 0.75f},
+                                      {FogMode::Exponential, std::exp(-0.5f)},
+                                      {FogMode::ExponentialSquared, std::exp(-0.25f)}}) {
+    fog.mode = mode;
+    EXPECT_NEAR(SeenAt({}).r, 1 - clarity, 0.01f);
+  }
+  fog.isEnabled = false;
+  EXPECT_THAT(SeenAt({}), LooksLike(kBlack));
+}
+
+TEST_F(LightingTest, WaterShowsWhatLiesJustBelowItAndIsMurkyFromWithin) {
+  ground->material = Material::Unlit();
+  auto& water = Scene::Create("Water").Add<WaterRenderer>();
+  water.mesh = ground->mesh;
+  water.material = Material::Unlit(kBlue);
+  water.material->SetColor(WaterRenderer::kShallowColor, kBlue);
+  water.material->SetColor(WaterRenderer::kDeepColor, kBlue);
+
+  const auto redAtDepth = [&](float depth) {
+    water.Object().SetPosition({0, depth, 0});
+    return SeenAt({}).r;
+  };
+  EXPECT_GT(redAtDepth(1), redAtDepth(3) + 0.05f);
+  EXPECT_GT(redAtDepth(3), 0.05f);
+  EXPECT_EQ(redAtDepth(8), 0);
+  EXPECT_NEAR(redAtDepth(11), std::exp(-10 * water.murkiness), 0.02f);
+}
+
+}  // namespace
