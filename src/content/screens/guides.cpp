@@ -13,9 +13,11 @@ SwipeGuideUI& AddSwipeGuide(SceneObject& canvas) {
   Image& arrow = AddIcon(guide, "Arrow", Place::Centered({170, 340}, {0, -520}), "ui/swipe_arrow");
 
   // The arrow is mirrored for a downward swipe; the hand at its tail stays upright.
-  const Place fingertip = Place::At(Anchor::Bottom, {0, 44}, {200, 240}).Pivoted({0.34f, 0.93f});
-  AddMotion(AddIcon(arrow, "Hand", fingertip, "ui/hand"), [](SceneObject& hand, float) {
-    hand.SetLocalScale({1, std::copysign(1.0f, hand.Parent()->LocalScale().y), 1});
+  SceneObject& fingertip = AddRect(arrow, "Fingertip", Place::At(Anchor::Bottom, {0, 44}, {}));
+  Image& hand = AddIcon(fingertip, "Hand", Place::Centered({200, 240}).Pivoted({0.34f, 0.93f}), "ui/hand");
+  hand.Object().SetLocalRotation(Euler(0, 0, 32));
+  AddMotion(fingertip, [](SceneObject& object, float) {
+    object.SetLocalScale({1, std::copysign(1.0f, object.Parent()->LocalScale().y), 1});
   });
 
   return guide.Add<SwipeGuideUI>([&](SwipeGuideUI& swipe) {
@@ -38,11 +40,12 @@ JumpDirectionArrow& AddDirectionArrow(SceneObject& canvas) {
 void AddPowerGauge(SceneObject& canvas) {
   SceneObject& holder = AddRect(canvas, "ArrowJump");
   SceneObject& root = AddRect(holder, "Gauge", Place::Centered({}, {0, -560}));
-  SceneObject& pivot = AddRect(root, "Pivot", Place::Centered({200, 440}).Pivoted({0.5f, -0.06f}));
+  SceneObject& pivot = AddRect(root, "Pivot", Place::Centered({200, 440}).Pivoted({0.5f, -0.02f}));
   AddIcon(pivot, "Frame", Place::Fill(), "ui/gauge_frame");
   Image& power = AddIcon(pivot, "Power", Place::Fill(20), "ui/gauge_fill");
   power.fill = Image::Fill::FromBottom;
-  AddImage(root, "Hub", Place::Centered(Vec2(84)), Theme::Chunky(Theme::kCream, 42));
+  Image& hub = AddImage(root, "Hub", Place::Centered(Vec2(96)), Sprite::Disc(), Theme::kInk);
+  AddImage(hub, "Cap", Place::Fill(8), Sprite::Disc());
   root.SetActive(false);
 
   holder.Add<ArrowJumpInputUI>([&](ArrowJumpInputUI& gauge) {
@@ -70,5 +73,5 @@ void BuildGuides(SceneObject& canvas, UIManager& ui) {
   AddPowerGauge(canvas);
   ui.riskyDiveNotificationText = AddRiskyDiveNotice(canvas);
   ui.fastForwardIcon =
-      AddIcon(canvas, "FastForward", Place::At(Anchor::Bottom, {0, 400}, {220, 165}), "ui/fast_forward");
+      AddIcon(canvas, "FastForward", Place::At(Anchor::Bottom, {0, 480}, {220, 165}), "ui/fast_forward");
 }

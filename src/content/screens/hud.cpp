@@ -1,6 +1,7 @@
 #include "content/screens/hud.h"
 
 #include "content/screens/widgets.h"
+#include "content/services/service_layer.h"
 #include "interface/audio_toggle_button.h"
 #include "interface/ui_manager.h"
 #include "services/hypercasual/widgets/vibration_toggle_button.h"
@@ -57,22 +58,23 @@ void AddSwitches(SceneObject& canvas, UIManager& ui) {
   });
 }
 
-Button& AddMenuButton(UiParent column, std::string_view caption, const Swatch& swatch, std::string_view icon) {
+Button& AddMenuButton(UiParent row, std::string_view caption, const Swatch& swatch, std::string_view icon) {
   Button& button =
-      AddIconButton(column, fmt::format("{}Button", caption), Place::Centered(Vec2(kMenuButtonSide)), swatch, icon);
-  AddLabel(button, "Caption", Place::At(Anchor::Bottom, {0, 4}, {kMenuButtonSide + 40, 48}), caption,
+      AddIconButton(row, fmt::format("{}Button", caption), Place::Centered(Vec2(kMenuButtonSide)), swatch, icon);
+  AddLabel(button, "Caption", Place::At(Anchor::Bottom, {0, 0}, {kMenuButtonSide + 40, 48}), caption,
            Theme::Outlined(38));
   AddPopIn(button);
   return button;
 }
 
-/// Along the left edge, clear of the swipes in the middle and of the goal ahead.
+/// In the bottom corners, clear of the swipes in the middle and of the goal ahead.
 void AddMenu(SceneObject& canvas, UIManager& ui) {
-  const Place edge = Place::At(Anchor::TopLeft, {kMargin, kHeaderY - 190}, {}).Pivoted(Anchor::TopLeft);
-  StackLayout& column = AddColumn(canvas, "Menu", edge, 52, Anchor::TopLeft);
-  ui.zumoClipButton = AddMenuButton(column, "Channel", Theme::kGrape, Icon::kChannel);
-  ui.bankButton = AddMenuButton(column, "Bank", Theme::kSun, Icon::kBank);
-  ui.realEstateButton = AddMenuButton(column, "Estate", Theme::kLeaf, Icon::kEstate);
+  const Place strip = Place::Fill(kMargin, 0, kMargin, kBannerHeight + kMargin + 16);
+  StackLayout& left = AddRow(canvas, "LeftMenu", strip, 0, Anchor::BottomLeft);
+  StackLayout& right = AddRow(canvas, "RightMenu", strip, 32, Anchor::BottomRight);
+  ui.zumoClipButton = AddMenuButton(left, "Channel", Theme::kGrape, Icon::kChannel);
+  ui.realEstateButton = AddMenuButton(right, "Estate", Theme::kLeaf, Icon::kEstate);
+  ui.bankButton = AddMenuButton(right, "Bank", Theme::kSun, Icon::kBank);
   ui.zumoClipButtonBadge = AddBadge(*ui.zumoClipButton);
   ui.bankButtonBadge = AddBadge(*ui.bankButton);
   ui.realEstateButtonBadge = AddBadge(*ui.realEstateButton);

@@ -11,7 +11,7 @@ constexpr std::string_view kRiskyDiveIcon = "ui/risky_dive";
 
 // The middle of the screen is left free for the diver.
 constexpr float kHeadlineY = 560;
-constexpr float kRewardsY = -590;
+constexpr float kRewardsY = -500;
 
 /// Paper that bursts from the parent's centre and flutters down.
 void AddConfetti(UiParent parent, int count) {
@@ -128,7 +128,7 @@ HappeningResultUI& AddResultPanel(SceneObject& canvas) {
   return panel.Add<HappeningResultUI>([&panel](HappeningResultUI& result) {
     StackLayout& row = AddRow(panel, "Slots", Place::At(Anchor::Top, {0, -155}, {}), 16);
     float delay = 0.22f;
-    for (HappeningResultUI::ResultSlot& slot : result.slots) slot = AddResultSlot(row, delay += 0.07f);
+    for (HappeningResultUI::ResultSlot& slot : result.slots) slot = AddResultSlot(row, delay += 0.05f);
     result.diveIcon = Sprite::Load(kDiveIcon);
     result.riskyDiveIcon = Sprite::Load(kRiskyDiveIcon);
 

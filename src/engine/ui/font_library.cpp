@@ -4,10 +4,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
+#include "engine/ui/glyph_field.h"
 
 namespace {
 
@@ -15,8 +15,9 @@ namespace {
 constexpr const char* kFontPatterns[] = {"M PLUS 1:medium", "M PLUS 1:black", "Droid Sans Fallback",
                                          "Noto Color Emoji"};
 
-constexpr int kCoarseEm = 56;  ///< Texels.
-constexpr int kFineEm = 128;
+constexpr int kCoarseEm = 64;  ///< Texels.
+constexpr int kFineEm = 160;
+constexpr float kLargestCoarseEm = 48;  ///< Window pixels.
 constexpr int kPageSide = 1024;
 
 /// Opens the installed font that comes closest to a pattern.
@@ -47,21 +48,29 @@ Rect AreaOf(FT_GlyphSlot slot, float em) {
   return {(topLeft - Vec2(0, slot->bitmap.rows)) / em, (topLeft + Vec2(slot->bitmap.width, 0)) / em};
 }
 
-/// Emoji come as pictures of one size, in premultiplied blue, green, red and alpha.
-FontLibrary::GlyphPicture DrawEmoji(FT_Face face, unsigned index) {
+/// The mean of a square of premultiplied blue, green, red and alpha texels, as straight red, green, blue and alpha.
+std::array<uint8_t, 4> Average(const FT_Bitmap& source, glm::ivec2 corner, int side) {
+  glm::ivec4 sum(0);
+  for (int i = 0; i < side * side; ++i) {
+    const uint8_t* texel = source.buffer + (corner.y + i / side) * source.pitch + (corner.x + i % side) * 4;
+    sum += glm::ivec4(texel[2], texel[1], texel[0], texel[3]);
+  }
+  const glm::u8vec3 color = glm::ivec3(sum) * 255 / std::max(sum.a, 1);
+  return {color.r, color.g, color.b, static_cast<uint8_t>(sum.a / (side * side))};
+}
+
+/// Emoji come as pictures of one size, which is divided by `reduction`.
+FontLibrary::GlyphPicture DrawEmoji(FT_Face face, unsigned index, int reduction) {
   if (FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
   const FT_Bitmap& source = face->glyph->bitmap;
-  Bitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows)};
+  Bitmap bitmap{static_cast<int>(source.width) / reduction, static_cast<int>(source.rows) / reduction};
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      const uint8_t* texel = source.buffer + y * source.pitch + x * 4;
-      const auto straight = [texel](int i) { return static_cast<uint8_t>(texel[3] ? texel[i] * 255 / texel[3] : 0); };
-      bitmap.pixels.insert(bitmap.pixels.end(), {straight(2), straight(1), straight(0), texel[3]});
+      std::ranges::copy(Average(source, glm::ivec2(x, y) * reduction, reduction), std::back_inserter(bitmap.pixels));
     }
   }
-  return {std::make_shared<Texture>(std::move(bitmap), Sampling{.hasMipmaps = true}),
-          AreaOf(face->glyph, face->size->metrics.y_ppem),
-          {{0, 0}, {1, 1}}};
+  return {
+      std::make_shared<Texture>(std::move(bitmap)), AreaOf(face->glyph, face->size->metrics.y_ppem), {{0, 0}, {1, 1}}};
 }
 
 }  // namespace
@@ -79,10 +88,12 @@ FontLibrary::Glyph& FontLibrary::Find(char32_t character, FontWeight weight) {
 }
 
 const FontLibrary::GlyphPicture& FontLibrary::PictureOf(Glyph& glyph, float pixelsPerEm) {
-  const bool isFine = !glyph.isEmoji && pixelsPerEm > kCoarseEm;
+  const bool isFine = pixelsPerEm > kLargestCoarseEm;
   std::optional<GlyphPicture>& picture = glyph.pictures[isFine];
-  if (!picture)
-    picture = glyph.isEmoji ? DrawEmoji(glyph.face, glyph.index) : DrawField(glyph, isFine ? kFineEm : kCoarseEm);
+  if (!picture) {
+    picture = glyph.isEmoji ? DrawEmoji(glyph.face, glyph.index, isFine ? 1 : 2)
+                            : DrawField(glyph, isFine ? kFineEm : kCoarseEm);
+  }
   return *picture;
 }
 
@@ -113,26 +124,22 @@ FontLibrary::Glyph FontLibrary::Load(char32_t character, Font mainFont) {
 
 FontLibrary::GlyphPicture FontLibrary::DrawField(const Glyph& glyph, int em) {
   if (!glyph.face) return {};
-  const FT_Int reach = static_cast<FT_Int>(static_cast<float>(em) * kFieldReach);
-  FT_Property_Set(library, "bsdf", "spread", &reach);
   FT_Set_Pixel_Sizes(glyph.face, 0, static_cast<FT_UInt>(em));
-
-  // A field made from the rendered bitmap is many times quicker than one from the outline, and survives overlaps.
-  const FT_GlyphSlot slot = glyph.face->glyph;
-  if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || slot->bitmap.width == 0 ||
-      FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+  const FT_Bitmap& coverage = glyph.face->glyph->bitmap;
+  if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+      coverage.width == 0)
     return {};
-  }
 
-  const glm::ivec2 extent(slot->bitmap.width, slot->bitmap.rows);
-  const glm::ivec2 origin = Reserve(extent);
-  for (int y = 0; y < extent.y; ++y) {
-    page->Write({origin.x, origin.y + y}, {extent.x, 1},
-                {slot->bitmap.buffer + y * slot->bitmap.pitch, slot->bitmap.width});
-  }
-  return {page,
-          AreaOf(slot, static_cast<float>(em)),
-          {Vec2(origin) / Vec2(kPageSide), Vec2(origin + extent) / Vec2(kPageSide)}};
+  const auto reach = static_cast<int>(static_cast<float>(em) * kFieldReach);
+  const GlyphField field =
+      GlyphField::FromCoverage(coverage.buffer, {coverage.width, coverage.rows}, coverage.pitch, reach);
+  const glm::ivec2 origin = Reserve(field.size);
+  page->Write(origin, field.size, field.texels);
+
+  const Rect ink = AreaOf(glyph.face->glyph, static_cast<float>(em));
+  return {.texture = page,
+          .area = {ink.min - kFieldReach, ink.max + kFieldReach},
+          .uv = {Vec2(origin) / Vec2(kPageSide), Vec2(origin + field.size) / Vec2(kPageSide)}};
 }
 
 glm::ivec2 FontLibrary::Reserve(glm::ivec2 extent) {

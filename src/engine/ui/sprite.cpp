@@ -111,7 +111,7 @@ const Sprite::Raster& Sprite::RasterFor(float scale) const {
   Raster& raster = rasters.emplace_back(Raster{.scale = scale});
   if (std::optional<Bitmap> bitmap = source(scale)) {
     raster.isOpaque = IsOpaque(*bitmap);
-    raster.texture = std::make_shared<Texture>(std::move(*bitmap), Sampling{.hasMipmaps = !size});
+    raster.texture = std::make_shared<Texture>(std::move(*bitmap));
   }
   return raster;
 }
