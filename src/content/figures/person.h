@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "content/figures/look.h"
+#include "content/figures/skeleton.h"
+
+class SkinnedMeshRenderer;
+
+/// A skeleton and the skin that follows it.
+struct Person {
+  std::vector<Handle<SceneObject>> bones;  ///< By `Skeleton::Bone`.
+  Handle<SkinnedMeshRenderer> skin;
+
+  static Person AddTo(SceneObject& root, const Look& look);
+};
+
+/// Makes `root` a person who falls limp. Only the hips bear `hipsTag`, so that a trigger counts it once.
+void BuildRagdoll(SceneObject& root, const Look& look, std::string_view hipsTag, int layer);
