@@ -33,8 +33,8 @@ struct Posture {
   Vec3 head;
   Arm leftArm;
   Arm rightArm;
-  std::variant<Step, Leg> leftLeg;
-  std::variant<Step, Leg> rightLeg;
+  std::variant<Step, Leg> leftLeg = Leg{};
+  std::variant<Step, Leg> rightLeg = Leg{};
 
   Posture Mirrored() const;
   Posture WithArms(const Arm& both) const;
