@@ -27,6 +27,7 @@ class PointerReceiver {
 
   /// Drags and the wheel pass by the receivers that do not take them.
   virtual bool TakesDrags() const { return false; }
+  virtual void OnGrab(const PointerEvent&) {}  ///< A press that may become its drag, even one on a button inside it.
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}

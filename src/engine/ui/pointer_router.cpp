@@ -106,6 +106,7 @@ void PointerRouter::Press(Track& track, Handle<SceneObject> hit) {
   track.pressed = FindListener(hit, Wanted::Any);
   track.draggable = FindListener(hit, Wanted::Drags);
   track.isDragging = false;
+  Send(track.draggable, Wanted::Drags, &PointerReceiver::OnGrab, track.event);
   Send(track.pressed, Wanted::Any, &PointerReceiver::OnPointerDown, track.event);
 }
 

@@ -14,8 +14,8 @@ class ScrollView : public Component, public PointerReceiver {
   float MaxOffset() const;
   void ScrollTo(float offset);
 
-  void OnPointerDown(const PointerEvent&) override { speed = 0; }
   bool TakesDrags() const override { return true; }
+  void OnGrab(const PointerEvent&) override { speed = 0; }
   void OnBeginDrag(const PointerEvent& pointer) override;
   void OnDrag(const PointerEvent& pointer) override;
   void OnEndDrag(const PointerEvent&) override { isDragged = false; }

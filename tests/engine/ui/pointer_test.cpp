@@ -159,8 +159,13 @@ TEST_F(UiPointerTest, ADragScrollsInsteadOfClickingThenCoastsAndStopsAtTheEnd) {
   Swipe(kMiddle + Vec2(100, -100), kMiddle + Vec2(100, 200));
   EXPECT_EQ(clicks, 1);
   EXPECT_NEAR(view.Offset(), 300, 60);
-  RunSeconds(3);
+  RunSeconds(0.5f);
   EXPECT_GT(view.Offset(), 500);
+  Press(kMiddle + Vec2(100, 0));
+  const float caughtAt = view.Offset();
+  RunSeconds(0.5f);
+  EXPECT_EQ(view.Offset(), caughtAt) << "a finger on a tile stops the coasting";
+  Release();
 
   view.ScrollTo(1900);
   Press(kMiddle);
