@@ -26,4 +26,6 @@ inline constexpr int kNpc = 3;    ///< Other divers and their stones.
 inline constexpr int kRock = 4;
 inline constexpr int kOldRock = 5;  ///< Named "OldRock".
 inline constexpr int kZone = 6;     ///< Triggers: goal spheres, kill zones, walk-off edges.
+inline constexpr int kProp = 7;     ///< Actors that touch only the ground and the water.
+inline constexpr int kBird = 8;     ///< Touches only the diver, and never stops the aiming line.
 }  // namespace Layer
