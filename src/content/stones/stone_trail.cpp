@@ -1,0 +1,53 @@
+#include "content/stones/stone_trail.h"
+
+#include "engine/assets/assets.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+
+namespace {
+
+SharedTexture Dot() {
+  return Assets::Shared<const Texture>("Stones/TrailDot", [] {
+    return Texture::Generate({32, 32}, [](Vec2 uv) { return kWhite.WithAlpha(InverseLerp(0.5f, 0.4f, Distance(uv, Vec2(0.5f)))); });
+  });
+}
+
+class StoneTrail : public Component {
+ public:
+  Handle<ParticleSystem> dots;
+
+ private:
+  static constexpr float kDotSizePerMetre = 0.011f;  // Of distance from the camera.
+
+  void OnStart() override { body = Object().Get<RigidBody>(); }
+
+  void OnFrame() override {
+    if (body->IsKinematic()) return;
+    if (!std::exchange(isFlying, true)) {
+      body->SetAngularVelocity({6, 2, 3});
+      dots->Play();
+    }
+    if (const Handle<Camera> camera = Camera::Main()) {
+      dots->size = Distance(Object().Position(), camera->Object().Position()) * kDotSizePerMetre;
+    }
+  }
+
+  Handle<RigidBody> body;
+  bool isFlying = false;
+};
+
+}  // namespace
+
+void AddStoneTrail(SceneObject& stone, Color color) {
+  stone.Add<StoneTrail>().dots = stone.AddChild("Trail").Add<ParticleSystem>([color](ParticleSystem& dots) {
+    dots.material = Material::Sprite(Dot());
+    dots.playsOnEnable = false;
+    dots.loops = true;
+    dots.rate = 30;
+    dots.lifetime = 0.8f;
+    dots.color = color;
+    dots.sizeOverLife = {{0, 0.5f}, {0.08f, 1}, {1, 0.3f}};
+    dots.colorOverLife = {{0, kWhite}, {1, kWhite.WithAlpha(0)}};
+  });
+}

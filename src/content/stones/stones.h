@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/object_template.h"
+
+/// The player's stones, one kind for each level in turn.
+std::vector<Template> StoneTemplates();
+/// What the other divers throw.
+Template NpcStoneTemplate();
+
+/// A stone that fills a hand. `kind` counts like the templates, and wraps.
+SharedMesh StoneMesh(int kind);
