@@ -1,1 +1,20 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "content/game.h"
+#include "engine/engine.h"
+#include "engine/platform/desktop_host.h"
+
+int main() {
+  try {
+    DesktopHost host;
+    Engine engine(host);
+    LaunchGame();
+    engine.Run();
+    return EXIT_SUCCESS;
+  } catch (const LaunchError& error) {
+    fmt::print(stderr, "Stone's Throw cannot start: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

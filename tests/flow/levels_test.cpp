@@ -1,0 +1,179 @@
+#include "engine/assets/assets.h"
+#include "flow/game_test.h"
+#include "content/game.h"
+#include "flow/levels/save_data.h"
+#include "flow/water/water_level_animation_manager.h"
+#include "interface/ui_manager.h"
+#include "presentation/camera/camera_manager.h"
+#include "services/hypercasual/system_service.h"
+
+namespace {
+
+using Tavix::HyperCasual::SystemService;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelsTest : public GameTest {
+ protected:
+  LevelsTest() { switches = R"("skipAdsOnWin": true)"; }
+
+  void RelaunchAt(int savedLevel) {
+    SystemService::Instance->SaveUserData(SaveData{savedLevel});
+    Relaunch();
+    Launch();
+  }
+  static std::vector<std::string> CliffNames() {
+    std::vector<std::string> names;
+    for (const auto cliff : Levels().cliffParent->Children()) names.push_back(cliff->name);
+    return names;
+  }
+  /// Puts a new game manager, which wires itself afresh, in the place of the scene's.
+  static void RecreateGameManager() {
+    const Handle<SceneObject> managers = Game().Object();
+    const auto configure = [cpiTestKit = Game().cpiTestKit, service = Game().systemService](GameManager& game) {
+      game.cpiTestKit = cpiTestKit;
+      game.systemService = service;
+    };
+    Game().DestroyNow();
+    managers->Add<GameManager>(configure);
+  }
+};
+
+TEST_F(LevelsTest, ANewCliffIsPreloadedAndTheLevelSurvivesARelaunch) {
+  levels = {{"A", -20}, {"B", -50}};
+  Launch();
+  EXPECT_THAT(CliffNames(), ElementsAre("Cliff_Level_1", "Cliff_Preloaded"));
+  const Handle<SceneObject> preloaded = Levels().cliffParent->Children().back();
+  EXPECT_FALSE(preloaded->IsActive());
+
+  ClearLevel();
+  EXPECT_EQ(Scene::FindNamed("Cliff_Level_2"), preloaded);
+  EXPECT_FALSE(Scene::FindNamed("Cliff_Level_1"));
+  EXPECT_EQ(WaterHeight(), -50);
+
+  Relaunch();
+  Launch();
+  EXPECT_EQ(Game().CurrentLevel(), 2);
+  EXPECT_EQ(WaterHeight(), -50);
+}
+
+TEST_F(LevelsTest, OnTheSameCliffTheWaterMovesSmoothly) {
+  levels = {{"A", -20}, {"A", -50}};
+  Launch();
+  const Handle<SceneObject> cliff = Scene::FindNamed("Cliff_Level_1");
+  ClearLevel();
+  EXPECT_EQ(cliff->name, "Cliff_Level_2");
+  EXPECT_THAT(WaterHeight(), testing::AllOf(testing::Lt(-20), testing::Gt(-30)));
+  RunSeconds(2);
+  EXPECT_EQ(WaterHeight(), -50);
+}
+
+TEST_F(LevelsTest, WithoutAnAnimatorTheWaterMovesAtOnce) {
+  levels = {{"A", -20}, {"A", -50}};
+  Launch();
+  Scene::Find<WaterLevelAnimationManager>()->DestroyNow();
+  ClearLevel();
+  EXPECT_EQ(WaterHeight(), -50);
+}
+
+TEST_F(LevelsTest, PlayLoopsAtTheLoopPointButARelaunchIgnoresIt) {
+  switches += R"(, "enableLevelLoopPoint": true, "levelLoopStartPoint": 2)";
+  levels = {{"A", -1}, {"A", -2}, {"A", -3}};
+  Launch();
+  std::vector<float> heights;
+  for (int advance = 0; advance < 3; ++advance) {
+    Levels().AdvanceToNextLevel();
+    heights.push_back(Levels().CurrentLevelData()->waterHeight);
+  }
+  EXPECT_THAT(heights, ElementsAre(-2, -3, -2));
+
+  Relaunch();
+  Launch();
+  EXPECT_EQ(Game().CurrentLevel(), 4);
+  EXPECT_EQ(WaterHeight(), -1);
+}
+
+TEST_F(LevelsTest, TheLevelNumberStaysInRange) {
+  levels = {{"A"}, {"B"}};
+  Launch();
+  for (const auto& [saved, level] : {std::pair{0, 1}, {-7, 1}, {INT_MIN, 1}, {INT_MAX, 9999}}) {
+    RelaunchAt(saved);
+    EXPECT_EQ(Game().CurrentLevel(), level) << saved;
+  }
+  ClearLevel();
+  EXPECT_EQ(Game().CurrentLevel(), 9999);
+  Levels().JumpToLevel(10000);
+  EXPECT_THAT(Warnings(), Contains("⚠️ 無効なレベル番号: 10000。範囲は 1～9999 です。"));
+  SystemService::Instance->OnNextLevelButton();
+  EXPECT_EQ(Game().CurrentLevel(), 1);
+  SystemService::Instance->OnPrevLevelButton();
+  EXPECT_EQ(Game().CurrentLevel(), 9999);
+}
+
+TEST_F(LevelsTest, QuickJumpsLeaveOneCliffAndSpareTheStoneInHand) {
+  levels = {{"A"}, {"A"}, {"B"}, {"Ledge", -30}, {"Ledge"}};
+  Launch();
+  const Handle<SceneObject> stone = StoneInHand();
+  Levels().JumpToLevel(3);
+  Levels().JumpToLevel(4);
+  RunSeconds(1);
+  EXPECT_THAT(CliffNames(), ElementsAre("Cliff_Level_4"));
+  EXPECT_EQ(WaterHeight(), -30);
+  EXPECT_TRUE(stone);
+}
+
+TEST_F(LevelsTest, AMissingCliffIsReportedAndTheLevelStillPlays) {
+  levels = {{"Nowhere", -30}};
+  Launch();
+  EXPECT_THAT(TakeErrors(), ElementsAre("❌ Level 1: 崖プレハブのロードに失敗 - Path: Test/Nowhere"));
+  EXPECT_EQ(WaterHeight(), -30);
+}
+
+TEST_F(LevelsTest, AMissingLevelIsReportedAndTriedAgain) {
+  Load();
+  Assets::Provide("Test/Level0.json", std::nullopt);
+  RunFrames();
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, Contains("LevelTable.GetLevelData: LevelDataのロードに失敗 - パス: Test/Level0"));
+  EXPECT_THAT(errors, Contains("❌ Level 1 のデータが見つかりません"));
+  Assets::Provide("Test/Level0.json", "{}");
+  EXPECT_TRUE(Levels().CurrentLevelData());
+}
+
+TEST_F(LevelsTest, AMissingTableFallsBackAndNoTableAtAllIsNoCrash) {
+  Assets::Provide("LevelTables/20.json", std::nullopt);
+  LaunchGame();
+  EXPECT_THAT(Warnings(), Contains("レベルテーブル20がロードできませんでした。デフォルトを使います。"));
+  EXPECT_EQ(Game().LevelTable(), LevelTable::Load("17NS").get());
+
+  Relaunch();
+  for (const char* file : {"LevelTables/20.json", "LevelTables/17NS.json"}) Assets::Provide(file, std::nullopt);
+  LaunchGame();
+  RunSeconds(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("❌ Level 1 のデータが見つかりません"));
+  EXPECT_FALSE(TableEnables(&LevelTable::stopBgmDuringJump));
+}
+
+TEST_F(LevelsTest, WithoutALevelManagerTheGameManagerDisablesItself) {
+  Load();
+  Levels().DestroyNow();
+  RecreateGameManager();
+  EXPECT_FALSE(Game().IsEnabled());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LevelManager"), HasSubstr("必須コンポーネントが不足しています")));
+}
+
+TEST_F(LevelsTest, EveryShippedLevelHasItsCliff) {
+  RegisterContent();
+  for (const char* name : {"20", "17NS"}) {
+    const auto table = LevelTable::Load(name);
+    ASSERT_TRUE(table) << name;
+    ASSERT_FALSE(table->levelDataPaths.empty());
+    for (int index = 0; index < std::ssize(table->levelDataPaths); ++index) {
+      const auto level = table->GetLevelData(index);
+      EXPECT_TRUE(level && level->IsValid()) << table->levelDataPaths[index];
+    }
+  }
+}
+
+}  // namespace
