@@ -4,6 +4,7 @@
 #include "content/figures/dive_timing.h"
 #include "content/figures/graphs.h"
 #include "content/figures/person.h"
+#include "content/stones/stones.h"
 #include "diver/cliff_proximity_slow_motion.h"
 #include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
@@ -13,11 +14,9 @@
 #include "diver/jump_human_stuck_detector.h"
 #include "diver/ragdoll_tap_reset_controller.h"
 #include "engine/animation/animator.h"
-#include "engine/assets/assets.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "flow/levels/level_table.h"
 #include "flow/scene_contract.h"
@@ -48,11 +47,7 @@ void Relay(Animator& animator, std::string event, T& receiver, Method method) {
 SceneObject& AddHandStone(const Person& person) {
   SceneObject& palm = person.bones[Skeleton::kRightHand]->AddChild("HandLocator", {-0.105f, -0.085f, 0});
   SceneObject& stone = palm.AddChild(std::string(Clips::kHandStone));
-  AddMesh(stone, Assets::Shared<const Mesh>("People/HandStone", [] {
-    MeshBuilder model;
-    model.Icosphere(0.1f).Jitter(0.012f).Scale(0.85f, 1.1f, 1).Paint(Color::Hex(0x9AA3AE)).Speckle(0.08f);
-    return model.Build();
-  }));
+  AddMesh(stone, StoneMesh(0));
   return stone;
 }
 
@@ -150,6 +145,7 @@ void BuildThrower(SceneObject& root) {
   root.layer = Layer::kDiver;
   const Person person = Person::AddTo(root, Look::Player());
   SceneObject& stone = AddHandStone(person);
+  ShowStoneOfLevel(stone);
   Animator& animator = Animate(root, person, ThrowerGraph());
 
   auto& thrower = root.Add<JumpHumanThrowController>();

@@ -1,24 +1,18 @@
 #include "content/stones/stone_trail.h"
 
-#include "engine/assets/assets.h"
+#include "content/world/sprites.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 
 namespace {
 
-SharedTexture Dot() {
-  return Assets::Shared<const Texture>("Stones/TrailDot", [] {
-    return Texture::Generate({32, 32}, [](Vec2 uv) { return kWhite.WithAlpha(InverseLerp(0.5f, 0.4f, Distance(uv, Vec2(0.5f)))); });
-  });
-}
-
 class StoneTrail : public Component {
  public:
   Handle<ParticleSystem> dots;
 
  private:
-  static constexpr float kDotSizePerMetre = 0.011f;  // Of distance from the camera.
+  static constexpr float kDotSizePerMetre = 0.022f;  // Of distance from the camera.
 
   void OnStart() override { body = Object().Get<RigidBody>(); }
 
@@ -41,7 +35,7 @@ class StoneTrail : public Component {
 
 void AddStoneTrail(SceneObject& stone, Color color) {
   stone.Add<StoneTrail>().dots = stone.AddChild("Trail").Add<ParticleSystem>([color](ParticleSystem& dots) {
-    dots.material = Material::Sprite(Dot());
+    dots.material = Material::Sprite(GlowSprite());
     dots.playsOnEnable = false;
     dots.loops = true;
     dots.rate = 30;

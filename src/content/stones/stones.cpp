@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/modelling/noise.h"
+#include "flow/game_manager.h"
 #include "flow/scene_contract.h"
 #include "throwing/rock_controller.h"
 #include "throwing/rock_impact_detector.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr float kRadius = 0.15f;
+constexpr float kRadius = 0.125f;
 
 // Each is modelled at a radius of 1.
 
@@ -90,7 +91,15 @@ void AddStoneBody(SceneObject& stone, int kind) {
   AddStoneTrail(stone, kKinds[kind].trail);
 }
 
+class StoneOfLevel : public Component {
+  void OnEnable() override {
+    if (GameManager::Instance) Object().Get<MeshRenderer>()->mesh = StoneMesh(GameManager::Instance->CurrentLevel() - 1);
+  }
+};
+
 }  // namespace
+
+void ShowStoneOfLevel(SceneObject& handStone) { handStone.Add<StoneOfLevel>(); }
 
 SharedMesh StoneMesh(int kind) {
   const Kind& stone = kKinds[kind % kKinds.size()];

@@ -12,3 +12,5 @@ Template NpcStoneTemplate();
 
 /// A stone that fills a hand. `kind` counts like the templates, and wraps.
 SharedMesh StoneMesh(int kind);
+/// Makes the mesh on `handStone` that of the stone which the current level throws.
+void ShowStoneOfLevel(SceneObject& handStone);
