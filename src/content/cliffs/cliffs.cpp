@@ -16,7 +16,7 @@ namespace {
 SharedMesh HeadlandMesh() {
   MeshBuilder mesh;
   uint32_t seed = 1;
-  for (const Vec3 offset : {Vec3{0, -0.2f, -6.2f}, {-7, -3, -7}, {7.5f, -6, -7}}) {
+  for (const Vec3& offset : {Vec3{0, -0.2f, -6.2f}, {-7, -3, -7}, {7.5f, -6, -7}}) {
     AddCrag(mesh, {.top = kStandPosition + offset, .radii{5, 5}, .foot = -165, .flare = 0.02f, .seed = seed++});
   }
   return mesh.Build();

@@ -26,27 +26,39 @@ void Granite(MeshBuilder& stone) {
 }
 
 void Sandstone(MeshBuilder& stone) {
-  stone.Sphere(1, 10).Jitter(0.06f, 5).PaintFaces([](const Shape::Face& face) {
-    return std::sin(face.center.y * 6.5f) > 0 ? Color::Hex(0xE8894A) : Color::Hex(0xFBDCA8);
-  }).Scale(1.15f, 0.9f, 0.9f).Rotate(0, 0, 65).Speckle(0.05f);
+  stone.Sphere(1, 10)
+      .Jitter(0.06f, 5)
+      .PaintFaces([](const Shape::Face& face) {
+        return std::sin(face.center.y * 6.5f) > 0 ? Color::Hex(0xE8894A) : Color::Hex(0xFBDCA8);
+      })
+      .Scale(1.15f, 0.9f, 0.9f)
+      .Rotate(0, 0, 65)
+      .Speckle(0.05f);
 }
 
 void Jade(MeshBuilder& stone) {
-  stone.Icosphere(1, 2).PaintPoints([](Vec3 point) {
-    return Lerp(Color::Hex(0x2FA35C), Color::Hex(0xD3F5B5), 0.4f + FractalNoise(point * 1.6f, 2));
-  }).Scale(1.2f, 0.7f, 0.95f).Smooth();
+  stone.Icosphere(1, 2)
+      .PaintPoints([](Vec3 point) {
+        return Lerp(Color::Hex(0x2FA35C), Color::Hex(0xD3F5B5), 0.4f + FractalNoise(point * 1.6f, 2));
+      })
+      .Scale(1.2f, 0.7f, 0.95f)
+      .Smooth();
 }
 
 void Lava(MeshBuilder& stone) {
-  stone.Icosphere(1, 2).Jitter(0.07f, 11).PaintFaces([](const Shape::Face& face) {
-    const bool isCrack = std::abs(Noise(face.center * 1.7f, 4)) < 0.09f;
-    return isCrack ? Color::Hex(0xFF7A1F) : Color::Hex(0x463C48);
-  }).Speckle(0.15f);
+  stone.Icosphere(1, 2)
+      .Jitter(0.07f, 11)
+      .PaintFaces([](const Shape::Face& face) {
+        const bool isCrack = std::abs(Noise(face.center * 1.7f, 4)) < 0.09f;
+        return isCrack ? Color::Hex(0xFF7A1F) : Color::Hex(0x463C48);
+      })
+      .Speckle(0.15f);
 }
 
 void Amethyst(MeshBuilder& stone) {
   stone.Icosphere(0.7f).Jitter(0.1f, 7).Paint(Color::Hex(0x857A92)).Speckle(0.12f);
-  for (const Vec3 lean : {Vec3{0, 1, 0}, {0.9f, 0.6f, 0.2f}, {-0.7f, 0.6f, 0.6f}, {-0.2f, 0.5f, -0.9f}, {0.3f, -1, 0.3f}}) {
+  for (const Vec3& lean :
+       {Vec3{0, 1, 0}, {0.9f, 0.6f, 0.2f}, {-0.7f, 0.6f, 0.6f}, {-0.2f, 0.5f, -0.9f}, {0.3f, -1, 0.3f}}) {
     stone.Lathe({{0.3f, 0}, {0.38f, 0.9f}, {0, 1.35f}}, 5)
         .Gradient(Color::Hex(0x6B2FC9), Color::Hex(0xE6BFFF))
         .Speckle(0.12f)
@@ -93,7 +105,8 @@ void AddStoneBody(SceneObject& stone, int kind) {
 
 class StoneOfLevel : public Component {
   void OnEnable() override {
-    if (GameManager::Instance) Object().Get<MeshRenderer>()->mesh = StoneMesh(GameManager::Instance->CurrentLevel() - 1);
+    if (GameManager::Instance)
+      Object().Get<MeshRenderer>()->mesh = StoneMesh(GameManager::Instance->CurrentLevel() - 1);
   }
 };
 
