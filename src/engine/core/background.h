@@ -13,13 +13,20 @@ class Background : public Subsystem<Background> {
   /// With `inLockstep`, all work finishes by the next frame however long it takes, so that runs repeat exactly.
   explicit Background(bool inLockstep) : isLockstep(inLockstep) {}
 
-  /// `work` must not touch the scene. If it throws, that is logged and the result is empty.
+  /// Calls `onDone` with the result on the main thread, between frames. `work` must not touch the scene; if it throws,
+  /// that is logged and the result is empty.
+  template <class Work, class OnDone>
+  static void Run(Work work, OnDone onDone) {
+    const auto result = std::make_shared<std::invoke_result_t<Work>>();
+    Current().Start([result, work = std::move(work)] { *result = work(); },
+                    [result, onDone = std::move(onDone)] { onDone(std::move(*result)); });
+  }
+
+  /// The same, for a routine to wait on.
   template <class Work, class T = std::invoke_result_t<Work>>
   static Pending<T> Run(Work work) {
     const Pending<T> pending;
-    const auto result = std::make_shared<T>();
-    Current().Start([result, work = std::move(work)] { *result = work(); },
-                    [result, pending] { pending.Finish(std::move(*result)); });
+    Run(std::move(work), [pending](T result) { pending.Finish(std::move(result)); });
     return pending;
   }
 
