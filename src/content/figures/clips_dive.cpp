@@ -8,14 +8,14 @@ using Arm = Posture::Arm;
 using Leg = Posture::Leg;
 
 const Leg kStretchedLeg{{6, 0, -2}, 3, 62};
-const Arm kWing{{0, 14, 100}, 8, {0, 80, 0}};
-const Arm kOverhead{{0, 0, 188}, 2, {0, 80, 0}};
+const Arm kWing{{0, 16, 108}, 12, {0, 80, -12}};
+const Arm kOverhead{{0, 0, 184}, 2, {0, 80, 0}};
 
 const Posture kSwan =
     Posture{.hips = {98, 0, 0}, .back = {-24, 0, 0}, .head = {-26, 0, 0}}.WithArms(kWing).WithLegs(kStretchedLeg);
 
 const Posture kArrow =
-    Posture{.hips = {166, 0, 0}, .back = {-4, 0, 0}, .head = {2, 0, 0}}.WithArms(kOverhead).WithLegs(kStretchedLeg);
+    Posture{.hips = {152, 0, 0}, .back = {4, 0, 0}, .head = {2, 0, 0}}.WithArms(kOverhead).WithLegs(kStretchedLeg);
 
 const Posture kTreading = Posture{.hips = {14, 0, 0},
                                   .head = {-24, 0, 0},
@@ -43,14 +43,14 @@ AnimationClip Swan() {
   Posture banking = kSwan;
   banking.hips = {104, 0, 3};
   banking.back = {-20, 9, -4};
-  banking.leftArm.shoulder = {0, 24, 92};
-  banking.rightArm.shoulder = {0, 10, 106};
+  banking.leftArm.shoulder = {0, 26, 96};
+  banking.rightArm.shoulder = {0, 10, 118};
   banking.leftLeg = Leg{{9, 0, 1}, 20, 58};
   return {.keys = {{0, kSwan}, {0.5f, banking}, {1, kSwan}, {1.5f, banking.Mirrored()}, {2, kSwan}}, .loops = true};
 }
 
 AnimationClip Plunge() {
-  const Posture closing = Posture{.hips = {128, 0, 0}, .back = {8, 0, 0}, .head = {-10, 0, 0}}
+  const Posture closing = Posture{.hips = {124, 0, 0}, .back = {8, 0, 0}, .head = {-10, 0, 0}}
                               .WithArms({{0, -6, 150}, 10, {0, 80, 0}})
                               .WithLegs(Leg{{-14, 0, -2}, 4, 62});
   return {.keys = {{0, kSwan}, {0.26f, closing}, {0.6f, kArrow}}};

@@ -150,7 +150,7 @@ AnimationClip Throw() {
                           .back = {10, -8, 6},
                           .head = {-12, 16, 0},
                           .leftArm = {{30, 0, 38}, 85},
-                          .rightArm = {{-30, -32, 76}, 22, {0, 60, 0}},
+                          .rightArm = {{-30, -2, 78}, 42, {0, 60, 0}},
                           .leftLeg = frontFoot,
                           .rightLeg = Step{0.14f, -0.12f, 0.05f, 20, 30}};
   const Posture followingThrough{.shift = {-0.06f, -0.09f, 0.1f},

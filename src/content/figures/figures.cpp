@@ -64,7 +64,7 @@ CapsuleCollider& AddFlyingBody(SceneObject& root, Animator& animator, float clea
     timing.body = body;
   });
   return root.Add<CapsuleCollider>([clearance](CapsuleCollider& capsule) {
-    capsule.radius = 0.25f;
+    capsule.radius = 0.3f;
     capsule.height = kHeight - clearance;
     capsule.center = kUp * (kHeight + clearance) / 2.0f;
   });
@@ -171,7 +171,7 @@ void BuildOtherDiver(SceneObject& root, int look, Template stone) {
   const Person person = Person::AddTo(root, Look::Other(look));
   SceneObject& handStone = AddHandStone(person);
   Animator& animator = Animate(root, person, OtherDiverGraph());
-  AddFlyingBody(root, animator, 0.6f);  // It leaves on a falling path, and must clear its own ledge.
+  AddFlyingBody(root, animator, 0.2f);  // It leaves on a falling path, and must clear its own ledge.
   AddCliffImpact(root, person, Look::Other(look));
 
   auto& diver = root.Add<NPCDiverController>([](NPCDiverController& made) { made.verticalAngle = -5; });

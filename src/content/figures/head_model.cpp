@@ -42,12 +42,12 @@ void AddFace(MeshBuilder& head, const Look& look) {
   const Color brow = look.hair == Look::Hair::SwimCap ? kInk : look.hairColor.Shaded(0.7f);
   head.Sphere(1, 16).Warp([](Vec3 point) { return OnSkull(point); }).Paint(look.skin).Smooth();
   AddPatch(head, 0, -15, {0.019f, 0.018f, 0.024f}, 0, blush);
-  AddStroke(head, {{-21, -28, 0.002f}, {-11, -34, 0.007f}, {0, -36, 0.009f}, {11, -34, 0.007f}, {21, -28, 0.002f}},
-            Color::Hex(0x9C3232));
+  AddStroke(head, {{-21, -28, 0.002f}, {-11, -34, 0.0045f}, {0, -35.5f, 0.0055f}, {11, -34, 0.0045f}, {21, -28, 0.002f}},
+            Color::Hex(0x6E2A26));
 
   MeshBuilder half;
-  AddPatch(half, 24, -1, {0.027f, 0.032f, 0.011f}, -0.002f, kWhite);
-  AddPatch(half, 22.5f, -1, {0.017f, 0.023f, 0.008f}, 0.004f, kInk);
+  AddPatch(half, 24, -1, {0.024f, 0.028f, 0.009f}, -0.001f, kWhite);
+  AddPatch(half, 22.5f, -1, {0.018f, 0.024f, 0.008f}, 0.003f, kInk);
   half.Icosphere(0.0055f, 0).Move(OnSkull(Toward(25, 3), 0.01f));
   AddStroke(half, {{11, 16, 0.007f}, {24, 19, 0.009f}, {39, 15, 0.004f}}, brow);
   AddPatch(half, 92, -8, {0.022f, 0.033f, 0.02f}, 0.002f, blush);

@@ -29,7 +29,7 @@ const Piece kTrunk[] = {
     {kNeck, 1, {0, 0.2f, 0.01f}, 0.15f, 0.3f, Axis::Y, {-35, -50, -25}, {40, 50, 25}},
 };
 const Piece kLimbs[] = {
-    {kRightArm, 0.7f, {0.01f, -0.13f, 0}, 0.06f, 0.3f, Axis::Y, {-120, -50, 0}, {45, 50, 130}},
+    {kRightArm, 0.7f, {0, -0.13f, 0}, 0.06f, 0.3f, Axis::Y, {-120, -50, 5}, {45, 50, 130}},
     {kRightForearm, 0.7f, {0, -0.18f, 0}, 0.055f, 0.4f, Axis::Y, {-130, 0, 0}, {0, 0, 0}},
     {kRightThigh, 1.2f, {0, -0.2f, 0}, 0.08f, 0.42f, Axis::Y, {-95, -20, -8}, {20, 30, 45}},
     {kRightShin, 0.9f, {0, -0.22f, 0.01f}, 0.07f, 0.46f, Axis::Y, {0, 0, 0}, {130, 0, 0}},
@@ -68,13 +68,20 @@ void AddPiece(const Person& person, const Piece& piece) {
   });
 }
 
+void SpreadArms(const Person& person, float degrees) {
+  person.bones[kRightArm]->SetLocalRotation(Euler(0, 0, degrees));
+  person.bones[kLeftArm]->SetLocalRotation(Euler(0, 0, -degrees));
+}
+
 }  // namespace
 
 Person Person::AddTo(SceneObject& root, const Look& look) {
   Person person{Skeleton::Build(root)};
   person.skin = root.AddChild("Ch36").Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
     skin.mesh = PersonModel(look);
+    SpreadArms(person, kModelledArmSpread);
     skin.Bind(person.bones);
+    SpreadArms(person, 0);
   });
   return person;
 }
@@ -83,6 +90,7 @@ void BuildRagdoll(SceneObject& root, const Look& look, std::string_view hipsTag,
   const Person person = Person::AddTo(root, look);
   root.Visit(Inactive::Include, [layer](SceneObject& object) { object.layer = layer; });
   person.bones[kHips]->tag = hipsTag;
+  SpreadArms(person, 8);  // Clear of the hips, yet inside the capsule that struck the rock.
   for (const Piece& piece : kTrunk) AddPiece(person, piece);
   for (const Piece& piece : kLimbs) {
     AddPiece(person, piece);

@@ -18,12 +18,11 @@ struct Slice {
   float width;  ///< This and `depth` are radii.
   float depth;
   float z = 0;
-  float x = 0;
 };
 
 Shape& AddSlices(MeshBuilder& model, const std::vector<Slice>& slices, int sides, Vec3 origin = {}) {
   std::vector<std::vector<Vec3>> rings;
-  for (const auto& [y, width, depth, z, x] : slices) rings.push_back(Ellipse(origin + Vec3(x, y, z), {width, depth}, sides));
+  for (const auto& [y, width, depth, z] : slices) rings.push_back(Ellipse(origin + Vec3(0, y, z), {width, depth}, sides));
   return model.Loft(rings).Smooth(80);
 }
 
@@ -36,11 +35,9 @@ std::vector<Shape::Joint> Chain(std::initializer_list<Bone> bones) {
 bool WearsSuit(const Look& look) { return look.swimwear == Look::Swimwear::Suit; }
 
 Color TrunkColor(const Look& look, const Shape::Face& face) {
-  const Vec3 at = face.center;
-  if (!WearsSuit(look)) return at.y > 0.99f ? look.skin : at.y > 0.955f ? look.trim : look.cloth;
-  const bool isStrap = at.y < 1.41f && std::abs(std::abs(at.x) - 0.085f) < 0.03f;
-  if (at.y > 1.29f) return isStrap ? look.cloth : look.skin;
-  return at.y > 1.06f && at.y < 1.14f ? look.trim : look.cloth;
+  const float height = face.center.y;
+  if (!WearsSuit(look)) return height > 0.99f ? look.skin : height > 0.955f ? look.trim : look.cloth;
+  return height > 1.415f ? look.skin : height > 1.06f && height < 1.14f ? look.trim : look.cloth;
 }
 
 void AddTrunk(MeshBuilder& model, const Look& look) {
@@ -48,37 +45,39 @@ void AddTrunk(MeshBuilder& model, const Look& look) {
       {0.77f, 0.06f, 0.05f},          {0.81f, 0.150f, 0.100f, -0.008f}, {0.88f, 0.172f, 0.122f, -0.012f},
       {0.955f, 0.158f, 0.112f, -0.004f}, {0.99f, 0.152f, 0.108f},       {0.995f, 0.143f, 0.100f},
       {1.06f, 0.142f, 0.100f, 0.004f}, {1.14f, 0.164f, 0.110f, 0.006f}, {1.22f, 0.190f, 0.128f, 0.010f},
-      {1.29f, 0.205f, 0.128f, 0.006f}, {1.35f, 0.212f, 0.108f, -0.004f}, {1.39f, 0.170f, 0.082f, -0.010f},
-      {1.425f, 0.072f, 0.060f, -0.008f}, {1.46f, 0.054f, 0.054f},       {1.53f, 0.054f, 0.054f, 0.004f}};
+      {1.29f, 0.196f, 0.126f, 0.006f}, {1.35f, 0.186f, 0.106f, -0.004f}, {1.395f, 0.148f, 0.082f, -0.010f},
+      {1.43f, 0.076f, 0.060f, -0.008f}, {1.46f, 0.054f, 0.054f},       {1.53f, 0.054f, 0.054f, 0.004f}};
   const std::vector<Slice> slender{
       {0.77f, 0.04f, 0.05f},           {0.81f, 0.130f, 0.095f, -0.008f}, {0.88f, 0.178f, 0.120f, -0.014f},
       {0.96f, 0.158f, 0.104f, -0.006f}, {1.06f, 0.122f, 0.086f, 0.004f}, {1.14f, 0.138f, 0.098f, 0.008f},
-      {1.22f, 0.168f, 0.130f, 0.028f}, {1.29f, 0.184f, 0.120f, 0.016f},  {1.35f, 0.205f, 0.092f, -0.004f},
-      {1.385f, 0.160f, 0.070f, -0.008f}, {1.415f, 0.062f, 0.052f, -0.006f}, {1.46f, 0.046f, 0.046f},
+      {1.22f, 0.168f, 0.130f, 0.028f}, {1.29f, 0.168f, 0.120f, 0.016f},  {1.35f, 0.158f, 0.092f, -0.004f},
+      {1.39f, 0.130f, 0.070f, -0.008f}, {1.415f, 0.062f, 0.052f, -0.006f}, {1.46f, 0.046f, 0.046f},
       {1.53f, 0.046f, 0.046f, 0.004f}};
   AddSlices(model, WearsSuit(look) ? slender : broad, kTrunkSides)
       .PaintFaces([&look](const Shape::Face& face) { return TrunkColor(look, face); })
       .BindChain(Chain({kHips, kSpine, kChest, kNeck, kHead}), 0.04f);
 }
 
-void AddArm(MeshBuilder& side, const Look& look) {
-  std::vector<Slice> slices{{0.825f, 0.024f, 0.026f},        {0.86f, 0.031f, 0.034f},
-                            {0.94f, 0.042f, 0.044f},         {1.015f, 0.052f, 0.052f},
-                            {1.07f, 0.046f, 0.046f},         {1.12f, 0.051f, 0.054f},
-                            {1.19f, 0.057f, 0.064f, 0.004f}, {1.26f, 0.060f, 0.064f, 0, -0.004f},
-                            {1.32f, 0.073f, 0.075f, 0, -0.012f}, {1.365f, 0.064f, 0.066f, 0, -0.018f},
-                            {1.395f, 0.034f, 0.038f, 0, -0.026f}};
+/// It reaches on past the shoulder into the chest, which holds that end, so that the two look like one skin.
+void AddArm(MeshBuilder& arm, const Look& look) {
+  std::vector<Slice> slices{{0.815f, 0.025f, 0.027f}, {0.85f, 0.032f, 0.035f}, {0.93f, 0.043f, 0.045f},
+                            {1.005f, 0.053f, 0.053f}, {1.06f, 0.048f, 0.048f}, {1.11f, 0.052f, 0.055f},
+                            {1.18f, 0.058f, 0.064f},  {1.24f, 0.062f, 0.066f}, {1.285f, 0.072f, 0.076f},
+                            {1.325f, 0.075f, 0.082f}, {1.365f, 0.072f, 0.084f}, {1.42f, 0.064f, 0.066f}, {1.47f, 0.035f, 0.035f}};
   for (Slice& slice : slices) {
-    slice.width *= WearsSuit(look) ? 0.84f : 1;
-    slice.depth *= WearsSuit(look) ? 0.84f : 1;
+    slice.width *= WearsSuit(look) ? 0.82f : 1;
+    slice.depth *= WearsSuit(look) ? 0.82f : 1;
   }
-  AddSlices(side, slices, kLimbSides, Horizontal(RestPosition(kRightHand)))
-      .Paint(look.skin)
-      .BindChain(Chain({kRightArm, kRightForearm}), 0.05f);
+  const float shoulder = RestPosition(kRightArm).y, elbow = RestPosition(kRightForearm).y;
+  AddSlices(arm, slices, kLimbSides, Horizontal(RestPosition(kRightArm))).Paint(look.skin).Bind([=](Vec3 point) {
+    return point.y > (shoulder + elbow) / 2
+               ? BoneWeights{kRightArm, kChest, InverseLerp(shoulder - 0.05f, shoulder + 0.07f, point.y)}
+               : BoneWeights{kRightArm, kRightForearm, InverseLerp(elbow + 0.05f, elbow - 0.05f, point.y)};
+  });
 }
 
 /// It hangs with the palm toward the thigh and the thumb forward.
-void AddHand(MeshBuilder& side, const Look& look) {
+void AddHand(MeshBuilder& arm, const Look& look) {
   MeshBuilder hand;
   hand.Sphere(1, 8).Scale(0.027f, 0.062f, 0.049f).Move(0, -0.045f, 0);
   const float lengths[] = {0.068f, 0.086f, 0.092f, 0.084f};
@@ -91,7 +90,7 @@ void AddHand(MeshBuilder& side, const Look& look) {
   }
   hand.Tube({{{-0.004f, -0.02f, 0.02f}, 0.021f}, {{-0.016f, -0.055f, 0.06f}, 0.017f}, {{-0.024f, -0.085f, 0.074f}, 0.014f},
              {{-0.026f, -0.096f, 0.078f}, 0}}, 5);
-  side.Add(hand).Move(RestPosition(kRightHand)).Paint(look.skin).Smooth(100).Bind(kRightHand);
+  arm.Add(hand).Move(RestPosition(kRightHand)).Paint(look.skin).Smooth(100).Bind(kRightHand);
 }
 
 void AddLeg(MeshBuilder& side, const Look& look) {
@@ -104,15 +103,12 @@ void AddLeg(MeshBuilder& side, const Look& look) {
   AddSlices(side, slices, kLimbSides, origin).Paint(look.skin).BindChain(Chain({kRightThigh, kRightShin}), 0.06f);
   if (WearsSuit(look)) return;
 
-  const std::vector<Slice> shorts{{0.585f, 0.090f, 0.097f, 0.004f, 0.006f}, {0.615f, 0.092f, 0.100f, 0.004f, 0.006f},
-                                  {0.74f, 0.097f, 0.110f, 0, 0.004f},       {0.85f, 0.095f, 0.113f, -0.008f},
-                                  {0.91f, 0.078f, 0.095f, -0.008f},         {0.94f, 0.040f, 0.050f, -0.008f}};
+  const std::vector<Slice> shorts{{0.585f, 0.090f, 0.097f, 0.004f}, {0.615f, 0.092f, 0.100f, 0.004f},
+                                  {0.74f, 0.097f, 0.110f},       {0.85f, 0.091f, 0.110f, -0.008f},
+                                  {0.91f, 0.068f, 0.088f, -0.008f},         {0.94f, 0.040f, 0.050f, -0.008f}};
   AddSlices(side, shorts, 12, origin)
       .Smooth(60)
-      .PaintFaces([&look](const Shape::Face& face) {
-        const bool isSideStripe = Normalized(Horizontal(face.normal)).x > 0.9f;
-        return face.center.y < 0.615f || isSideStripe ? look.trim : look.cloth;
-      })
+      .PaintFaces([&look](const Shape::Face& face) { return face.center.y < 0.615f ? look.trim : look.cloth; })
       .Bind(kRightThigh);
 }
 
@@ -130,9 +126,12 @@ void AddFoot(MeshBuilder& side, const Look& look) {
 }
 
 SharedMesh Model(const Look& look) {
+  MeshBuilder arm;
+  AddArm(arm, look);
+  AddHand(arm, look);
+
   MeshBuilder side;
-  AddArm(side, look);
-  AddHand(side, look);
+  side.Add(arm).Move(-RestPosition(kRightArm)).Rotate(0, 0, kModelledArmSpread).Move(RestPosition(kRightArm));
   AddLeg(side, look);
   AddFoot(side, look);
 

@@ -3,5 +3,8 @@
 #include "content/figures/look.h"
 #include "engine/render/mesh.h"
 
-/// A whole person at rest, skinned to the `Skeleton`. Made once for each look; safe on any thread.
+/// Degrees by which the arms are modelled out to the sides: from there the shoulders bend well both up and down.
+inline constexpr float kModelledArmSpread = 80;
+
+/// A whole person, skinned to the `Skeleton`. Made once for each look; safe on any thread.
 SharedMesh PersonModel(const Look& look);

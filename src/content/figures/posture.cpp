@@ -18,6 +18,9 @@ using LimbAngles = std::array<Vec3, 3>;
 
 LimbAngles AnglesOf(const Posture::Arm& arm) { return {arm.shoulder, kRight * -arm.elbow, arm.wrist}; }
 
+/// A shoulder rises with its arm.
+Vec3 Shrug(const Posture::Arm& arm) { return Vec3(-0.02f, 0.06f, 0) * Clamp01((Euler(arm.shoulder) * kDown).y); }
+
 LimbAngles Reach(const Posture::Step& step, const Posture& posture) {
   const float thigh = Distance(RestPosition(kRightThigh), RestPosition(kRightShin));
   const float shin = Distance(RestPosition(kRightShin), RestPosition(kRightFoot));
@@ -78,5 +81,5 @@ Posture::operator Pose() const {
   for (const Bone bone : {kNeck, kHead}) turn(bone, head / 2.0f);
   turnLimbs(kRightArm, AnglesOf(rightArm), AnglesOf(leftArm));
   turnLimbs(kRightThigh, RightLegAngles(*this), RightLegAngles(Mirrored()));
-  return pose;
+  return pose.Shift(NameOf(kRightArm), Shrug(rightArm)).Shift(NameOf(kLeftArm), Shrug(leftArm) * Vec3(-1, 1, 1));
 }
