@@ -69,5 +69,5 @@ void BuildBankScreen(UIManager& ui, const HudHeader& header) {
   bank.headerTimerText = header.countdownText;
   AddSafe(page, bank);
   AddStatement(page, bank);
-  bank.getButton = AddMainButton(page, "Collect", Icon::kCoin, "Every 100 subscribers add a coin to each deposit");
+  bank.getButton = AddMainButton(page, "Collect", Icon::kCoin, "Every 100 subscribers pay in one coin");
 }
