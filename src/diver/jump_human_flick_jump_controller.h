@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "diver/diver_body.h"
+#include "diver/downward_pull.h"
 #include "diver/fall_sound.h"
 #include "engine/scene/component.h"
 
@@ -96,6 +97,9 @@ class JumpHumanFlickJumpController : public Component {
 
   bool IsInPhysicsMode() const { return isInPhysicsMode; }
   double JumpStartTime() const { return jumpStartTime; }
+  DownwardPull Pull() const {
+    return {downwardAccelDelay, downwardAccelForce, downwardAccelDirectionBlend, downwardAccelRampUpTime};
+  }
 
   /// From now on steering and the water's damping act on the ragdoll.
   void SetRagdollHipsRigidbody(Handle<RigidBody> hipsRigidbody) { ragdollHipsRigidbody = hipsRigidbody; }

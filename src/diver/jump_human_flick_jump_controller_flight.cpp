@@ -1,7 +1,6 @@
 // The flight: the forces of each physics step, and the two ways of steering.
 
 #include "diver/camera_axes.h"
-#include "diver/downward_pull.h"
 #include "diver/gesture.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/animation/animator.h"
@@ -40,9 +39,7 @@ void JumpHumanFlickJumpController::ApplyWaterDamping() const {
 
 void JumpHumanFlickJumpController::ApplyDownwardAcceleration() const {
   if (!body.rigidBody || !TableEnables(&LevelTable::enableDownwardAcceleration)) return;
-
-  const DownwardPull pull{downwardAccelDelay, downwardAccelForce, downwardAccelDirectionBlend, downwardAccelRampUpTime};
-  body.rigidBody->AddForce(pull.At(Time::Since(jumpStartTime), body.rigidBody->Velocity()));
+  body.rigidBody->AddForce(Pull().At(Time::Since(jumpStartTime), body.rigidBody->Velocity()));
 }
 
 void JumpHumanFlickJumpController::ApplyDragSteering() const {

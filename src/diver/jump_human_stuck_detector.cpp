@@ -21,14 +21,7 @@ Routine JumpHumanStuckDetector::BeginAfterDelay() {
   }
 
   isMonitoring = true;
-  stuckTimer = 0;
-  lastPosition = monitoredRigidbody->Object().Position();
-  lastPositionCheckTime = Time::Now();
-}
-
-void JumpHumanStuckDetector::StopMonitoring() {
-  isMonitoring = false;
-  stuckTimer = 0;
+  stillness.Restart(monitoredRigidbody->Object().Position());
 }
 
 void JumpHumanStuckDetector::SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody) {
@@ -52,20 +45,10 @@ void JumpHumanStuckDetector::ResetStuckDetector() {
 void JumpHumanStuckDetector::OnFrame() {
   if (!isMonitoring || hasTriggeredFailed || !monitoredRigidbody) return;
 
-  if (HasMovedSinceLastCheck() || Length(monitoredRigidbody->Velocity()) > stuckVelocityThreshold) {
-    stuckTimer = 0;
-    return;
-  }
-  stuckTimer += Time::Delta();
-  if (stuckTimer >= stuckTimeThreshold) OnStuck();
-}
-
-bool JumpHumanStuckDetector::HasMovedSinceLastCheck() {
-  if (Time::Since(lastPositionCheckTime) < positionCheckInterval) return false;
-
-  const Vec3 position = monitoredRigidbody->Object().Position();
-  lastPositionCheckTime = Time::Now();
-  return Distance(std::exchange(lastPosition, position), position) > stuckDistanceThreshold;
+  const bool isStill =
+      stillness.Observe(monitoredRigidbody->Object().Position(), Length(monitoredRigidbody->Velocity()),
+                        {stuckVelocityThreshold, stuckDistanceThreshold, positionCheckInterval});
+  if (isStill && stillness.Seconds() >= stuckTimeThreshold) OnStuck();
 }
 
 void JumpHumanStuckDetector::OnStuck() {
@@ -80,5 +63,5 @@ void JumpHumanStuckDetector::OnStuck() {
 
 void JumpHumanStuckDetector::DebugStatus() const {
   Log::Info("[korvane] [JumpHumanスタック検知] monitoring={} target={} timer={:.2f} failed={}", isMonitoring,
-            static_cast<int>(currentTarget), stuckTimer, hasTriggeredFailed);
+            static_cast<int>(currentTarget), stillness.Seconds(), hasTriggeredFailed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "flow/utility/stillness_timer.h"
 
 class RigidBody;
 
@@ -17,7 +18,8 @@ class JumpHumanStuckDetector : public Component {
   bool showDebugLogs = false;
 
   void StartMonitoring();  ///< After `monitoringStartDelay`.
-  void StopMonitoring();   ///< Does not call off a start that is still waiting.
+  /// Does not call off a start that is still waiting.
+  void StopMonitoring() { isMonitoring = false; }
   void SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody);
   void ResetStuckDetector();
   bool IsMonitoring() const { return isMonitoring; }
@@ -28,14 +30,11 @@ class JumpHumanStuckDetector : public Component {
   void OnFrame() override;
 
   Routine BeginAfterDelay();
-  bool HasMovedSinceLastCheck();
   void OnStuck();
 
   Handle<RigidBody> monitoredRigidbody;
   MonitoringTarget currentTarget = MonitoringTarget::None;
   bool isMonitoring = false;
   bool hasTriggeredFailed = false;
-  float stuckTimer = 0;
-  Vec3 lastPosition;
-  double lastPositionCheckTime = 0;
+  StillnessTimer stillness;
 };

@@ -44,6 +44,7 @@ class JumpTriggerSystem : public Component {
   void AdoptDiver(SceneObject& diver);
   Vec3 JumpVelocity(Vec3 facing) const;
   Routine ReturnControlOnLanding();
+  bool HasFallEnded() const;
   bool IsNearGround() const;
   void RestoreCharacterControl();
 

@@ -6,11 +6,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "flow/levels/level_data.h"
-#include "flow/levels/level_manager.h"
 #include "flow/levels/level_table.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/happenings/happening_manager.h"
+#include "presentation/stagecraft.h"
 
 namespace {
 
@@ -168,7 +167,4 @@ Vec3 ParabolicJumpTrajectory::CalculateVelocityFromDirectionAndPower(Handle<Scen
   return SolveLaunch(start, WithY(target, WaterHeight()), power);
 }
 
-float ParabolicJumpTrajectory::WaterHeight() const {
-  const auto level = LevelManager::Instance ? LevelManager::Instance->CurrentLevelData() : nullptr;
-  return level ? level->waterHeight : minLandingHeight;
-}
+float ParabolicJumpTrajectory::WaterHeight() const { return LevelWaterHeight().value_or(minLandingHeight); }
