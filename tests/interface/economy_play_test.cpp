@@ -1,0 +1,79 @@
+#include "engine/ui/button.h"
+#include "flow/game_test.h"
+#include "interface/elements.h"
+#include "interface/real_estate_manager.h"
+#include "interface/real_estate_table.h"
+#include "interface/real_estate_tile.h"
+#include "interface/safe_bank_manager.h"
+#include "interface/ui_manager.h"
+#include "interface/zumo_clip_manager.h"
+
+using namespace std::chrono_literals;
+
+/// The screens over the real stage.
+class EconomyPlayTest : public GameTest {
+ protected:
+  EconomyPlayTest() {
+    switches = R"("enableZumoClipMode": true, "enableZumoClipModePhasedRelease": true, "enableRealEstate": true,
+                  "zumoClipButtonUnlockLevel": 2, "safeBankButtonUnlockLevel": 3, "realEstateButtonUnlockLevel": 3,
+                  "enableSafeBankCountdown": true, "jumpDirectionArrowMaxLevel": 2, "skipAdsOnWin": true)";
+  }
+  void PlayLevel() {
+    ThrowAndLand();
+    DiveAt(Goal());
+    RunUntilNextAttempt();
+  }
+  void Click(Handle<Button> button) {
+    ASSERT_TRUE(IsOnScreen(button));
+    Tap(UiRect::ScreenRectOf(button->Object()).Center());
+    RunSeconds(0.7f);
+  }
+  static UIManager& Screens() { return *UIManager::Instance; }
+  static SafeBankManager& Bank() { return *SafeBankManager::Instance; }
+};
+
+TEST_F(EconomyPlayTest, DivesBecomeVideosDepositsAndRentThatWaitsAfterARelaunch) {
+  Launch();
+  EXPECT_FALSE(IsShown(Screens().zumoClipButton));
+  EXPECT_TRUE(IsOnScreen(Bank().headerTimerText));
+  for (int level = 0; level < 8; ++level) PlayLevel();
+  EXPECT_EQ(Screens().headerMovieCoinNumText->Text(), "8");
+
+  const Handle<SceneObject> stone = StoneInHand();
+  Click(Screens().zumoClipButton);
+  Click(ZumoClipManager::Instance->uploadButton);
+  Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
+  RunSeconds(26);
+  const int subscribers = ZumoClipManager::Instance->Subscribers();
+  EXPECT_THAT(subscribers, testing::AllOf(testing::Ge(200), testing::Lt(300)));
+  Click(Screens().zumoClipBackButton);
+  EXPECT_TRUE(stone && stone == StoneInHand()) << "nothing done on a screen throws the stone";
+
+  host.wallClock += 3min;
+  Bank().DebugSetCoin(RealEstateManager::Instance->GetRealEstateTable()->GetProperty(0)->price - 1);
+  Click(Screens().bankButton);
+  Click(Bank().getButton);
+  Click(Screens().safeBankBackButton);
+  EXPECT_TRUE(IsOnScreen(Screens().realEstateButtonBadge));
+  Click(Screens().realEstateButton);
+  Click(Scene::Find<RealEstateTile>()->purchaseButton);
+  const int64_t rent = RealEstateManager::Instance->TotalRentPerCycle();
+  EXPECT_GT(rent, 0);
+
+  Relaunch();
+  host.wallClock += 9min;
+  Launch();
+  EXPECT_EQ(Bank().Transfer(), 3 * (2 + rent));
+  EXPECT_TRUE(IsOnScreen(Screens().bankButtonBadge));
+}
+
+TEST_F(EconomyPlayTest, TheDirectionArrowIsOfferedUpToItsLastLevel) {
+  Launch();
+  for (const bool isOffered : {true, true, false}) {
+    ThrowAndLand();
+    Screens().ShowJumpDirectionArrow();
+    EXPECT_EQ(Screens().IsJumpDirectionArrowVisible(), isOffered) << "level " << Game().CurrentLevel();
+    Screens().HideJumpDirectionArrow();
+    ClearLevel();
+  }
+}
