@@ -61,8 +61,10 @@ TEST_F(ScreensTest, TheMiddleOfTheScreenIsBareUntilSomethingIsShownAndAgainAfter
   const auto isBare = [this] {
     RunSeconds(0.6f);
     const Bitmap picture = engine->Screenshot();
-    for (int y = picture.height / 5; y < picture.height * 5 / 6; y += 4) {
-      if (picture.At(picture.width / 2, y) != kWhite) return false;
+    for (int y = picture.height / 5; y < picture.height * 4 / 5; y += 4) {
+      for (int x = 0; x < picture.width; x += 4) {
+        if (picture.At(x, y) != kWhite) return false;
+      }
     }
     return true;
   };

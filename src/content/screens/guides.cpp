@@ -10,7 +10,8 @@ namespace {
 
 SwipeGuideUI& AddSwipeGuide(SceneObject& canvas) {
   SceneObject& guide = AddRect(canvas, "SwipeGuide");
-  Image& arrow = AddIcon(guide, "Arrow", Place::Centered({170, 340}, {0, -520}), "ui/swipe_arrow");
+  // Off centre, so that it hides neither the diver nor the goal.
+  Image& arrow = AddIcon(guide, "Arrow", Place::Centered({170, 340}, {250, 110}), "ui/swipe_arrow");
 
   // The arrow is mirrored for a downward swipe; the hand at its tail stays upright.
   SceneObject& fingertip = AddRect(arrow, "Fingertip", Place::At(Anchor::Bottom, {0, 44}, {}));
@@ -39,7 +40,7 @@ JumpDirectionArrow& AddDirectionArrow(SceneObject& canvas) {
 
 void AddPowerGauge(SceneObject& canvas) {
   SceneObject& holder = AddRect(canvas, "ArrowJump");
-  SceneObject& root = AddRect(holder, "Gauge", Place::Centered({}, {0, -560}));
+  SceneObject& root = AddRect(holder, "Gauge", Place::Centered({}, {0, -260}));
   SceneObject& pivot = AddRect(root, "Pivot", Place::Centered({200, 440}).Pivoted({0.5f, -0.02f}));
   AddIcon(pivot, "Frame", Place::Fill(), "ui/gauge_frame");
   Image& power = AddIcon(pivot, "Power", Place::Fill(20), "ui/gauge_fill");

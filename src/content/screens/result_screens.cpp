@@ -13,6 +13,9 @@ constexpr std::string_view kRiskyDiveIcon = "ui/risky_dive";
 constexpr float kHeadlineY = 560;
 constexpr float kRewardsY = -500;
 
+constexpr float kSlotSide = 140;
+constexpr float kSlotGap = 16;
+
 /// Paper that bursts from the parent's centre and flutters down.
 void AddConfetti(UiParent parent, int count) {
   constexpr Color kColors[] = {Theme::kSun.light, Theme::kCoral.base, kWhite, Theme::kLeaf.light, Theme::kGrape.light};
@@ -109,12 +112,19 @@ void AddBonusLines(SceneObject& canvas, UIManager& ui) {
 }
 
 HappeningResultUI::ResultSlot AddResultSlot(UiParent row, float delay) {
-  Image& slot = AddImage(row, "Slot", Place::Centered(Vec2(140)), Theme::Well());
+  Image& slot = AddImage(row, "Slot", Place::Centered(Vec2(kSlotSide)), Theme::Well());
   AddPopIn(slot, delay);
   Image& icon = AddIcon(slot, "Icon", Place::Fill(6), kDiveIcon);
   Image& badge =
       AddImage(slot, "Badge", Place::At(Anchor::Bottom, {0, -14}, {92, 62}), Sprite::Rounded(31), Theme::kInk);
   return {slot.Object(), icon, AddLabel(badge, "Count", Place::Fill(8, 0, 8, 0), "", Theme::Plain(46, kWhite))};
+}
+
+void FitWidthToSlots(SceneObject& panel, Handle<SceneObject> row) {
+  AddMotion(panel, [row](SceneObject& object, float) {
+    const auto shown = std::ranges::count_if(row->Children(), [](auto slot) { return slot->IsActiveSelf(); });
+    object.Get<UiRect>()->size.x = std::max(560.0f, static_cast<float>(shown) * (kSlotSide + kSlotGap) + 64);
+  });
 }
 
 HappeningResultUI& AddResultPanel(SceneObject& canvas) {
@@ -126,7 +136,8 @@ HappeningResultUI& AddResultPanel(SceneObject& canvas) {
   AddLabel(tab, "Title", Place::Fill(20, 0, 20, 12), "REWARDS", Theme::Outlined(54));
 
   return panel.Add<HappeningResultUI>([&panel](HappeningResultUI& result) {
-    StackLayout& row = AddRow(panel, "Slots", Place::At(Anchor::Top, {0, -155}, {}), 16);
+    StackLayout& row = AddRow(panel, "Slots", Place::At(Anchor::Top, {0, -155}, {}), kSlotGap);
+    FitWidthToSlots(panel, row.Object());
     float delay = 0.22f;
     for (HappeningResultUI::ResultSlot& slot : result.slots) slot = AddResultSlot(row, delay += 0.05f);
     result.diveIcon = Sprite::Load(kDiveIcon);
@@ -151,8 +162,11 @@ void AddGameOverScreen(SceneObject& canvas, UIManager& ui) {
   style.topTint = Theme::kCoral.light;
   ui.gameOverText = AddLabel(screen, "Caption", Place::Centered({900, 320}, {0, kHeadlineY - 60}), "失敗", style);
   AddPopIn(*ui.gameOverText);
+  AddPopIn(AddLabel(screen, "Encouragement", Place::Centered({700, 110}, {0, kHeadlineY - 270}), "Try again!",
+                    Theme::Outlined(80)),
+           0.25f);
 
-  ui.gameOverImage = AddIcon(screen, "Picture", Place::Centered(Vec2(720), {0, -80}), "ui/failure");
+  ui.gameOverImage = AddIcon(screen, "Picture", Place::Centered(Vec2(720), {0, -190}), "ui/failure");
   ui.gameOverImage->Object().SetActive(false);
   AddPopIn(*ui.gameOverImage);
 }

@@ -21,12 +21,12 @@ constexpr float kLargestCoarseEm = 48;  ///< Window pixels.
 constexpr int kPageSide = 1024;
 
 /// Opens the installed font that comes closest to a pattern.
-FT_Face OpenFace(FT_Library library, const char* name) {
+FT_Face OpenFace(FT_Library library, FcConfig* installedFonts, const char* name) {
   FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcConfigSubstitute(installedFonts, wanted, FcMatchPattern);
   FcDefaultSubstitute(wanted);
   FcResult result{};
-  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPattern* match = FcFontMatch(installedFonts, wanted, &result);
   const ScopeExit release([&] {
     FcPatternDestroy(wanted);
     if (match) FcPatternDestroy(match);
@@ -77,9 +77,13 @@ FontLibrary::GlyphPicture DrawEmoji(FT_Face face, unsigned index, int reduction)
 
 FontLibrary::FontLibrary() {
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType did not start");
+  installedFonts = FcInitLoadConfigAndFonts();
 }
 
-FontLibrary::~FontLibrary() { FT_Done_FreeType(library); }
+FontLibrary::~FontLibrary() {
+  if (installedFonts) FcConfigDestroy(installedFonts);
+  FT_Done_FreeType(library);
+}
 
 FontLibrary::Glyph& FontLibrary::Find(char32_t character, FontWeight weight) {
   const auto [entry, isNew] = glyphs.try_emplace({character, weight});
@@ -98,7 +102,7 @@ const FontLibrary::GlyphPicture& FontLibrary::PictureOf(Glyph& glyph, float pixe
 }
 
 FT_Face FontLibrary::Face(Font font) {
-  if (!faces[font]) faces[font] = OpenFace(library, kFontPatterns[font]);
+  if (!faces[font]) faces[font] = OpenFace(library, installedFonts, kFontPatterns[font]);
   return *faces[font];
 }
 

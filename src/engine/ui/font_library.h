@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/text_style.h"
 
+struct _FcConfig;
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
@@ -50,6 +51,7 @@ class FontLibrary {
   glm::ivec2 Reserve(glm::ivec2 extent);
 
   FT_LibraryRec_* library = nullptr;
+  _FcConfig* installedFonts = nullptr;
   std::array<std::optional<FT_FaceRec_*>, kFontCount> faces;
   std::map<std::pair<char32_t, FontWeight>, Glyph> glyphs;
 

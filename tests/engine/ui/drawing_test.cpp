@@ -1,6 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
+#include "engine/render/overlay.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/ui.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -102,6 +105,25 @@ TEST_F(UiDrawingTest, EveryScriptHasItsOwnOutlinedLetters) {
 
   inkOf("✅");
   EXPECT_GT(CountPixels([](Color pixel) { return pixel.g > 0.5f && pixel.g > pixel.r + 0.1f; }), 5000);
+}
+
+TEST_F(UiDrawingTest, AnOpaqueScreenSparesWhatLiesBehindItAndDrawingItAgainAllocatesNothing) {
+  AddLabel(AddButton(canvas, "Button", Place::Centered(Vec2(300)), Sprite::Rounded(20)), "Text", Place::Fill(), "Go",
+           {});
+  Image& cover = AddBackdrop(AddCanvas(Scene::Create("Front"), 1), "Cover", kRed.WithAlpha(0.9f));
+  Overlay overlay;
+  const auto fill = [&overlay] {
+    overlay.Begin(0.5f);
+    Ui::Current().Draw(overlay);
+  };
+  fill();
+  EXPECT_GT(overlay.Vertices().size(), 8u);
+  EXPECT_EQ(AllocationsDuring(fill), 0u);
+
+  cover.SetAlpha(1);
+  fill();
+  EXPECT_EQ(overlay.Vertices().size(), 4u);
+  EXPECT_TRUE(overlay.hidesScene);
 }
 
 }  // namespace
