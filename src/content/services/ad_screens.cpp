@@ -19,18 +19,14 @@ void AddAdMark(UiParent parent, const Place& place) {
 void AddBanner(SceneObject& canvas, LocalAdScreens& screens) {
   const Place bottom = Place::At(Anchor::Bottom, {}, {1080, kBannerHeight}).Pivoted(Anchor::Bottom);
   Image& banner = AddImage(canvas, "Banner", bottom, nullptr);
-  const SpriteRef look = Sprite::Panel({.radius = 28,
-                                        .fill = Theme::kSea.base,
-                                        .fillBottom = Theme::kSea.dark,
-                                        .outline = 5,
-                                        .outlineColor = Theme::kInk,
-                                        .shine = 5});
-  Image& strip = AddImage(banner, "Strip", Place::Fill(8), look);
-  AddIcon(strip, "Icon", Place::At(Anchor::Left, {70, 0}, Vec2(96)), "ui/dive");
-  AddLabel(strip, "Title", Place::At(Anchor::Left, {330, 2}, {390, 80}), "STONE'S THROW",
+  const SpriteRef look = Sprite::Panel({.radius = 4, .fill = Theme::kSea.dark, .fillBottom = Theme::kInk});
+  Image& strip =
+      AddImage(banner, "Strip", Place::Fill(-4, 4, -4, -4), look);  // The background is left as a rim on top.
+  AddIcon(strip, "Icon", Place::At(Anchor::Left, {84, 0}, Vec2(96)), "ui/dive");
+  AddLabel(strip, "Title", Place::At(Anchor::Left, {344, 2}, {390, 80}), "STONE'S THROW",
            Theme::Headline(48, Theme::kSun));
-  AddLabel(strip, "Tagline", Place::At(Anchor::Left, {748, 0}, {410, 60}), kTagline, Theme::Plain(30, kWhite));
-  AddAdMark(strip, Place::At(Anchor::Right, {-56, 0}, {68, 42}));
+  AddLabel(strip, "Tagline", Place::At(Anchor::Left, {762, 0}, {410, 60}), kTagline, Theme::Plain(30, kWhite));
+  AddAdMark(strip, Place::At(Anchor::Right, {-66, 0}, {68, 42}));
   banner.Object().SetActive(false);
   screens.banner = banner;
 }

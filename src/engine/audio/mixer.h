@@ -17,7 +17,9 @@ class Mixer {
   /// Null when there is no such device.
   static std::unique_ptr<Mixer> Open(SoundOutput output);
 
-  Mixer(ALCdevice* openDevice, ALCcontext* currentContext) : device(openDevice), context(currentContext) {}
+  Mixer(ALCdevice* openDevice, ALCcontext* currentContext) : device(openDevice), context(currentContext) {
+    buffers.reserve(64);  // More clips than a game keeps loaded, so that no first play has to grow the list.
+  }
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer();
