@@ -51,8 +51,8 @@ vec4 FogAt(vec3 world) {
   return vec4(color * (1.0 - clarity) * (1.0 - uFogResponse.y), clarity);
 }
 
-// How much water lies over a point, for a camera above it; negative in the air.
-float Submersion(vec3 world) { return (uWater.x - world.y) * uWater.y; }
+// How much water lies over a point, for a camera above it; negative in the air. Fog makes the water seem deeper.
+float Submersion(vec3 world, vec4 fog) { return (uWater.x - world.y) * uWater.y / max(fog.w, 0.05); }
 
 #else
 
@@ -66,7 +66,7 @@ uniform sampler2D uTexture;  // Multiplied by its alpha, unless it holds data.
 vec4 SeenThroughWater(vec3 color, float submersion) {
   const float kClearDepth = 7.0;
   float left = max(1.0 - submersion / kClearDepth, 0.0);
-  vec3 tinted = (color * 0.75 + 0.25) * (uWaterTint.rgb * 0.7 + 0.45);
+  vec3 tinted = (color * 0.75 + 0.25) * (uWaterTint.rgb * 0.75 + 0.42);
   return vec4(submersion > 0.0 ? tinted : color, min(submersion * 1.5, 0.7 * left * left));
 }
 

@@ -68,7 +68,7 @@ void main() {
 #ifdef BLENDED
   vAlphaOrSubmersion = aColor.a * _Color.a;
 #else
-  vAlphaOrSubmersion = Submersion(world);
+  vAlphaOrSubmersion = Submersion(world, fog);
 #endif
 
   vSceneryShadow = ShadowPlace(0, world, normal);

@@ -27,7 +27,7 @@ void main() {
   vColor.rgb += fog.rgb;
 #endif
 #ifndef BLENDED
-  vSubmersion = Submersion(world);
+  vSubmersion = Submersion(world, fog);
 #endif
 }
 

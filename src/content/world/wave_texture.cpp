@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kTexels = 256;
-constexpr int kNetCells = 9;
+constexpr int kNetCells = 13;
 constexpr float kWindHeading = -30;
 
 /// A sum of sines, each of which fits the tile a whole number of times.
@@ -76,7 +76,7 @@ class Net {
     std::ranges::partial_sort(distances, distances.begin() + 3);
     const float toLine = distances[1] - distances[0];
     const float toNextLine = distances[2] - distances[0];
-    return 2.6f * toLine * toNextLine / (toLine + toNextLine + 1e-4f);
+    return 1.5f * toLine * toNextLine / (toLine + toNextLine + 1e-4f) + 0.55f * (0.75f - distances[0]);
   }
 
  private:
@@ -94,7 +94,7 @@ SharedTexture WaveTexture() {
     const auto paint = [&](Vec2 uv) {
       const glm::ivec2 texel = uv * float{kTexels};
       const Vec2 bend = swirl.At(texel);
-      return Color{0.5f + 0.5f * waves.At(texel).y, 0.5f + 0.5f * bend.x, net.At(uv + bend * 0.022f),
+      return Color{0.5f + 0.5f * waves.At(texel).y, 0.5f + 0.5f * bend.x, net.At(uv + bend * 0.02f),
                    0.5f + 0.5f * ripples.At(texel).y};
     };
     return Texture::Generate(glm::ivec2(kTexels), paint, {.repeats = true, .hasMipmaps = true}, Texture::Format::Data);

@@ -19,7 +19,6 @@ void TargetWindow(const Viewport& viewport, bool clears) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glClearColor(0, 0, 0, 1);
   if (clears) glClear(GL_COLOR_BUFFER_BIT);

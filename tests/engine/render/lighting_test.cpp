@@ -108,7 +108,7 @@ TEST_F(LightingTest, WaterShowsWhatLiesJustBelowItAndIsMurkyFromWithin) {
   EXPECT_GT(redAtDepth(1), redAtDepth(3) + 0.05f);
   EXPECT_GT(redAtDepth(3), 0.05f);
   EXPECT_EQ(redAtDepth(8), 0);
-  EXPECT_NEAR(redAtDepth(11), std::exp(-10 * water.murkiness), 0.02f);
+  EXPECT_NEAR(redAtDepth(11), std::exp(-std::pow(10 * water.murkiness, 2)), 0.02f);
 }
 
 }  // namespace

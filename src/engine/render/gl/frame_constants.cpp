@@ -65,13 +65,13 @@ void FrameConstants::SetWater(const DrawList::Water& sea, Vec3 viewer) {
   if (depth <= 0) return;
 
   // The murk is bright toward the surface and dark toward the deep.
-  const Vec4 above = ToVector(Lerp(sea.shallowColor, sea.deepColor, 0.7f * depth / kDarkDepth));
+  const Vec4 above = ToVector(Lerp(sea.shallowColor, sea.deepColor, 0.8f * depth / kDarkDepth));
   const Vec4 below = ToVector(sea.deepColor) * Lerp(1.0f, 0.6f, depth / kDarkDepth);
-  fogColor = (above + below) / 2.0f;
-  fogSlope = (above - below) / 2.0f;
-  fogCurve = {0, 1, sea.murkiness, 0};
-  const Vec4 filter = Lerp(Vec4(1), waterTint, 0.35f);
+  fogColor = Lerp(below, above, 0.3f);
+  fogSlope = (above - below) * 0.65f;
+  fogCurve = CurveOf({.isEnabled = true, .mode = FogMode::ExponentialSquared, .density = sea.murkiness});
+  const Vec4 filter = Lerp(Vec4(1), waterTint, 0.15f);
   sunLight *= filter;
   skyLight *= filter;
-  groundLight = Lerp(groundLight, waterTint, 0.5f);
+  groundLight = Lerp(groundLight, waterTint, 0.25f);
 }

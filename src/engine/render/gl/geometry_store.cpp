@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr size_t kChunkTriangles = 192;
+constexpr size_t kChunkTriangles = 96;
 
 struct Triangle {
   Vec3 center;
@@ -28,23 +28,50 @@ void Split(std::span<Triangle> triangles, const Take& take) {
   Split(triangles.subspan(half), take);
 }
 
+Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 normal = Cross(b - a, c - a);
+  return {normal, -Dot(normal, a)};
+}
+
 }  // namespace
 
-void GeometryStore::Prepare(const DrawList& list) {
+void GeometryStore::Prepare(const DrawList& drawList) {
+  list = &drawList;
   meshes.ReleaseUnused();
-  generated.Upload(list.GeneratedVertices(), list.GeneratedIndices(), GL_STREAM_DRAW);
+  generated.Upload(list->GeneratedVertices(), GL_STREAM_DRAW);
 }
 
-void GeometryStore::Draw(const DrawItem& item) {
-  GeometryOf(item).Draw(item.mesh ? IndexRange{0, static_cast<uint32_t>((*item.mesh)->indices.size())} : item.generated);
+void GeometryStore::DrawWhole(const DrawItem& item) {
+  VerticesOf(item).Draw(item.mesh ? meshes.Get(*item.mesh).indices
+                                  : list->GeneratedIndices().subspan(item.generated.first, item.generated.count));
 }
 
-void GeometryStore::AddRun(IndexRange range) {
-  if (!runs.empty() && runs.back().first + runs.back().count == range.first) {
-    runs.back().count += range.count;
+bool GeometryStore::PickFromRanges(const DrawItem& item) {
+  if (ranges.empty()) return false;
+  const Vec4 viewer = glm::inverse(item.toWorld) * Vec4(list->view.position, 1);
+  // A flattened object has no inverse, and so no way to tell its front.
+  const bool showsBacks = item.material->isTwoSided || !std::isfinite(viewer.x + viewer.y + viewer.z);
+
+  picked.clear();
+  const auto pick = [&](std::span<const uint32_t> indices, const auto& planeAt) {
+    for (const IndexRange range : ranges) {
+      size_t end = picked.size();
+      picked.resize(end + range.count);
+      for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
+        std::copy_n(&indices[i], 3, &picked[end]);
+        end += showsBacks || glm::dot(planeAt(i), viewer) > 0 ? 3 : 0;
+      }
+      picked.resize(end);
+    }
+  };
+  if (item.mesh) {
+    const ChunkedMesh& mesh = meshes.Get(*item.mesh);
+    pick(mesh.indices, [&mesh](uint32_t i) { return mesh.planes[i / 3]; });
   } else {
-    runs.push_back(range);
+    const auto corner = [this](uint32_t i) { return list->GeneratedVertices()[list->GeneratedIndices()[i]].position; };
+    pick(list->GeneratedIndices(), [&](uint32_t i) { return PlaneThrough(corner(i), corner(i + 1), corner(i + 2)); });
   }
+  return !picked.empty();
 }
 
 GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
@@ -55,12 +82,13 @@ GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
     triangles.push_back({(corner(i) + corner(i + 1) + corner(i + 2)) / 3.0f, i});
   }
 
-  std::vector<uint32_t> indices;
   Split(triangles, [&](std::span<const Triangle> part) {
     Chunk chunk{{part[0].center, part[0].center},
                 {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(3 * part.size())}};
     for (const Triangle& triangle : part) {
-      for (uint32_t i = triangle.firstIndex; i < triangle.firstIndex + 3; ++i) {
+      const uint32_t first = triangle.firstIndex;
+      planes.push_back(PlaneThrough(corner(first), corner(first + 1), corner(first + 2)));
+      for (uint32_t i = first; i < first + 3; ++i) {
         chunk.bounds.Enclose(corner(i));
         indices.push_back(mesh.indices[i]);
       }
@@ -68,7 +96,7 @@ GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
     chunks.push_back(chunk);
   });
 
-  std::vector<Vertex> vertices(mesh.positions.size());
-  for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = Vertex::Of(mesh, i);
-  geometry.Upload(vertices, indices, GL_STATIC_DRAW);
+  std::vector<Vertex> packed(mesh.positions.size());
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = Vertex::Of(mesh, i);
+  vertices.Upload(packed, GL_STATIC_DRAW);
 }

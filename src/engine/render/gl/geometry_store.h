@@ -3,12 +3,11 @@
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/upload_cache.h"
 
-/// The triangles of a draw list, on the graphics card. A large mesh is cut into compact chunks, so that a narrow view
-/// of a tall cliff pays only for what it sees.
+/// The triangles of a draw list. A CPU rasteriser sets up every triangle that it is given on one thread, so they are
+/// thinned out first: a mesh is cut into compact chunks that can be left out whole, and back faces are never sent.
 class GeometryStore {
  public:
-  void Prepare(const DrawList& list);
-  void Draw(const DrawItem& item);
+  void Prepare(const DrawList& drawList);
 
   /// Calls `visit` with the world bounds and the range of each chunk of the item.
   template <class Visit>
@@ -17,16 +16,18 @@ class GeometryStore {
     for (const Chunk& chunk : meshes.Get(*item.mesh).chunks) visit(chunk.bounds.Transformed(item.toWorld), chunk.range);
   }
 
-  /// Draws the chunks whose bounds are wanted. `begin` is called before the first, and may refuse.
-  template <class IsWanted, class Begin>
-  void DrawChunks(const DrawItem& item, const IsWanted& isWanted, const Begin& begin) {
-    runs.clear();
+  /// Picks the triangles that face the camera, out of the chunks whose bounds are wanted. False when there are none.
+  template <class IsWanted>
+  bool Pick(const DrawItem& item, const IsWanted& isWanted) {
+    ranges.clear();
     ForEachChunk(item, [&](const Bounds& bounds, IndexRange range) {
-      if (isWanted(bounds)) AddRun(range);
+      if (isWanted(bounds)) ranges.push_back(range);
     });
-    if (runs.empty() || !begin()) return;
-    for (const IndexRange run : runs) GeometryOf(item).Draw(run);
+    return PickFromRanges(item);
   }
+
+  void DrawPicked(const DrawItem& item) { VerticesOf(item).Draw(picked); }
+  void DrawWhole(const DrawItem& item);
 
  private:
   struct Chunk {
@@ -36,14 +37,18 @@ class GeometryStore {
   struct ChunkedMesh {
     explicit ChunkedMesh(const Mesh& mesh);
 
-    GlGeometry geometry;
+    GlVertices vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Vec4> planes;  ///< Of each triangle.
     std::vector<Chunk> chunks;
   };
 
-  const GlGeometry& GeometryOf(const DrawItem& item) { return item.mesh ? meshes.Get(*item.mesh).geometry : generated; }
-  void AddRun(IndexRange range);
+  bool PickFromRanges(const DrawItem& item);
+  const GlVertices& VerticesOf(const DrawItem& item) { return item.mesh ? meshes.Get(*item.mesh).vertices : generated; }
 
+  const DrawList* list = nullptr;
   UploadCache<Mesh, ChunkedMesh> meshes;
-  GlGeometry generated;
-  std::vector<IndexRange> runs;
+  GlVertices generated;
+  std::vector<IndexRange> ranges;
+  std::vector<uint32_t> picked;
 };

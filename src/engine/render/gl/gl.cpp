@@ -4,11 +4,9 @@
 
 namespace {
 
-const void* BufferOffset(size_t bytes) { return std::bit_cast<const void*>(bytes); }
-
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), std::bit_cast<const void*>(offset));
 }
 
 }  // namespace
@@ -35,26 +33,21 @@ GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampli
 
 void SetCapability(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
-GlGeometry::GlGeometry() {
+GlVertices::GlVertices() {
   glBindVertexArray(layout);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
   DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
 }
 
-void GlGeometry::Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage) {
-  glBindVertexArray(layout);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+void GlVertices::Upload(std::span<const Vertex> vertices, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
-void GlGeometry::Draw(IndexRange range) const {
-  if (range.count == 0) return;
+void GlVertices::Draw(std::span<const uint32_t> indices) const {
   glBindVertexArray(layout);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                 BufferOffset(range.first * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
 }

@@ -39,16 +39,15 @@ void BindTexture(TextureUnit unit, GLuint texture);
 GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampling = {});
 void SetCapability(GLenum capability, bool enabled);
 
-/// Vertices and indices on the graphics card.
-class GlGeometry {
+/// Vertices on the graphics card. Their indices come with each draw, because most are picked anew for each picture.
+class GlVertices {
  public:
-  GlGeometry();
+  GlVertices();
 
-  void Upload(std::span<const Vertex> vertices, std::span<const uint32_t> indices, GLenum usage);
-  void Draw(IndexRange range) const;
+  void Upload(std::span<const Vertex> vertices, GLenum usage);
+  void Draw(std::span<const uint32_t> indices) const;
 
  private:
   GlVertexArray layout;
-  GlBuffer vertexBuffer;
-  GlBuffer indexBuffer;
+  GlBuffer buffer;
 };

@@ -11,6 +11,13 @@ constexpr float kFullBlurSpeed = 20;  ///< Metres a second.
 constexpr float kCutSpeed = 200;      ///< A camera that moved faster was put somewhere else.
 constexpr float kMinBlur = 0.05f;     ///< Less than this does not show.
 
+/// Two triangles over a block of the grid's cells.
+std::array<uint32_t, 6> CornersOf(uint32_t column, uint32_t row, uint32_t width, uint32_t height) {
+  const uint32_t bottom = row * (kColumns + 1) + column;
+  const uint32_t top = bottom + height * (kColumns + 1);
+  return {bottom, top, top + width, bottom, top + width, bottom + width};
+}
+
 float DistortionIntensity() {
   if (PostProcessing::AllLive().empty()) return 0;
   const std::optional<LensDistortion>& lens = PostProcessing::AllLive().front()->lensDistortion;
@@ -35,27 +42,13 @@ LensPass::LensPass(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
     }
   }
 
-  const auto cornersOf = [](uint32_t column, uint32_t row, uint32_t width, uint32_t height) {
-    const uint32_t bottom = row * (kColumns + 1) + column;
-    const uint32_t top = bottom + height * (kColumns + 1);
-    return std::array{bottom, top, top + width, bottom, top + width, bottom + width};
-  };
-  std::vector<uint32_t> indices;
-  const auto addCells = [&](bool blurred) {
-    const auto first = static_cast<uint32_t>(indices.size());
-    for (uint32_t cell = 0; cell < kColumns * kRows; ++cell) {
-      const std::array corners = cornersOf(cell % kColumns, cell / kColumns, 1, 1);
-      const bool isBlurred = std::ranges::any_of(corners, [&](uint32_t corner) { return vertices[corner].uv.x > 0; });
-      if (isBlurred == blurred) indices.insert(indices.end(), corners.begin(), corners.end());
-    }
-    return IndexRange{first, static_cast<uint32_t>(indices.size()) - first};
-  };
+  grid.Upload(vertices, GL_STATIC_DRAW);
 
-  std::ranges::copy(cornersOf(0, 0, kColumns, kRows), std::back_inserter(indices));
-  wholeScreen = {0, static_cast<uint32_t>(indices.size())};
-  innerCells = addCells(false);
-  outerCells = addCells(true);
-  grid.Upload(vertices, indices, GL_STATIC_DRAW);
+  for (uint32_t cell = 0; cell < kColumns * kRows; ++cell) {
+    const std::array corners = CornersOf(cell % kColumns, cell / kColumns, 1, 1);
+    const bool isBlurred = std::ranges::any_of(corners, [&](uint32_t corner) { return vertices[corner].uv.x > 0; });
+    std::ranges::copy(corners, std::back_inserter(isBlurred ? outerCells : innerCells));
+  }
 }
 
 void LensPass::Draw(GLuint picture, const View& view) {
@@ -65,7 +58,7 @@ void LensPass::Draw(GLuint picture, const View& view) {
   const float distortion = DistortionIntensity();
 
   BindTexture(TextureUnit::Main, picture);
-  if (distortion == 0 && streak == Vec4()) return DrawCells(wholeScreen, 0, {});
+  if (distortion == 0 && streak == Vec4()) return DrawCells(CornersOf(0, 0, kColumns, kRows), 0, {});
   DrawCells(innerCells, distortion, {});
   DrawCells(outerCells, distortion, streak);
 }
@@ -76,7 +69,7 @@ void LensPass::FollowCamera(const View& view) {
   if (elapsed > 0) cameraVelocity = Length(moved) < kCutSpeed * elapsed ? moved / elapsed : Vec3();
 }
 
-void LensPass::DrawCells(IndexRange cells, float distortion, Vec4 streak) {
+void LensPass::DrawCells(std::span<const uint32_t> cells, float distortion, Vec4 streak) {
   const Program* program = shaders.Use("lens", {streak != Vec4() ? "BLURRED" : ""});
   if (!program) return;
   program->Set("uDistortion", Vec4(distortion));

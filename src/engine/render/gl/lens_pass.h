@@ -12,13 +12,12 @@ class LensPass {
 
  private:
   void FollowCamera(const View& view);
-  void DrawCells(IndexRange cells, float distortion, Vec4 streak);
+  void DrawCells(std::span<const uint32_t> cells, float distortion, Vec4 streak);
 
   ShaderLibrary& shaders;
-  GlGeometry grid;
-  IndexRange wholeScreen;  ///< Two triangles, for a picture without effects.
-  IndexRange innerCells;
-  IndexRange outerCells;
+  GlVertices grid;
+  std::vector<uint32_t> innerCells;
+  std::vector<uint32_t> outerCells;
 
   Vec3 lastPosition;
   double lastTime = 0;

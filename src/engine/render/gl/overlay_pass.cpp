@@ -26,7 +26,7 @@ void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Overlay::Batch& batch : overlay.Batches()) {
     SetClip(batch.style.clip, viewport);
-    if (UseStyle(batch.style)) geometry.Draw({batch.firstIndex, batch.indexCount});
+    if (UseStyle(batch.style)) uploaded.Draw(overlay.Indices().subspan(batch.firstIndex, batch.indexCount));
   }
   glDisable(GL_SCISSOR_TEST);
 }
@@ -36,7 +36,7 @@ void OverlayPass::Upload(const Overlay& overlay) {
   for (const OverlayVertex& vertex : overlay.Vertices()) {
     vertices.push_back({{vertex.position / Screen::Size() * 2.0f - 1.0f, 0}, {}, Pack(vertex.color), vertex.uv});
   }
-  geometry.Upload(vertices, overlay.Indices(), GL_STREAM_DRAW);
+  uploaded.Upload(vertices, GL_STREAM_DRAW);
 }
 
 bool OverlayPass::UseStyle(const OverlayStyle& style) {

@@ -19,6 +19,6 @@ class OverlayPass {
 
   ShaderLibrary& shaders;
   TextureCache& textures;
-  GlGeometry geometry;
+  GlVertices uploaded;
   std::vector<Vertex> vertices;
 };

@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 1 + ShadowMaps::kMaxCascades> kCascadeMac
 
 bool IsVisible(const DrawList& list, Stage stage, const Bounds& bounds) {
   if (!list.view.Sees(bounds)) return false;
-  if (!list.water || stage != Stage::Opaque) return true;
+  if (!list.water || stage == Stage::Water || stage == Stage::Blended) return true;
   return list.IsUnderwater() ? bounds.min.y < list.water->height : bounds.max.y > list.water->height - kClearDepth;
 }
 
@@ -28,8 +28,6 @@ void SetDrawingState(const DrawItem& item, bool isUnderwater) {
   }
   glDepthMask(item.stage == Stage::Opaque || item.stage == Stage::Water);
   SetCapability(GL_DEPTH_TEST, !material.isAlwaysOnTop);
-  SetCapability(GL_CULL_FACE, !material.isTwoSided);
-  glFrontFace(glm::determinant(glm::mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 }
 
 }  // namespace
@@ -102,7 +100,7 @@ void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item) {
     const auto isWanted = [&](const Bounds& chunk) {
       return IsVisible(list, item.stage, chunk) && (mostCascades == 0 || shadows.CascadesOver(chunk) == cascades);
     };
-    geometry.DrawChunks(item, isWanted, [&] { return UseMaterial(item, cascades, list.IsUnderwater()); });
+    if (geometry.Pick(item, isWanted) && UseMaterial(item, cascades, list.IsUnderwater())) geometry.DrawPicked(item);
   }
 }
 

@@ -117,13 +117,12 @@ void ShadowMaps::Draw(Map& map, const Casters& casters, const Bounds& box, int r
   glViewport(0, 0, resolution, resolution);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);  // A cliff may have no back.
   glClear(GL_DEPTH_BUFFER_BIT);
 
   const Program* program = shaders.Use("shadow");
   if (!program) return;
   for (const DrawItem* item : casters.items) {
     program->Set("uToClip", worldToClip * item->toWorld);
-    geometry.Draw(*item);
+    geometry.DrawWhole(*item);
   }
 }
