@@ -26,7 +26,7 @@ uniform vec4 _Color;
 uniform vec4 _ShallowColor;
 uniform vec4 _DeepColor;
 uniform vec4 _FoamColor;
-uniform sampler2D uShore;
+uniform sampler2D uShore;  // How far the rocks are. r: as a share of 6 m; g: the root of its share of 32 m.
 uniform sampler2DShadow uSceneryShadow;
 
 float Ramp(float from, float to, float value) { return clamp((value - from) / (to - from), 0.0, 1.0); }
@@ -73,17 +73,16 @@ void main() {
   vec4 swell = Layer(vPlace / 131.0, vec2(0.003, -0.006));
   vec4 waves = Layer(mat2(0.94, 0.34, -0.34, 0.94) * vPlace / 41.0, vec2(0.011, -0.013));
   vec4 chop = Layer(vPlace / 17.0 + waves.gr * 0.035, vec2(-0.009, 0.008));
-  float shoreRoot = texture(uShore, vPlace * uShoreMapping.xy + uShoreMapping.zw).r;
+  vec2 shore = texture(uShore, vPlace * uShoreMapping.xy + uShoreMapping.zw).rg;
   float sun = texture(uSceneryShadow, vShadow);
 
-  float depth = shoreRoot * (1.0 + swell.g * 0.3) + waves.g * 0.05;
+  float depth = shore.g * (1.0 + swell.g * 0.3) + waves.g * 0.05;
   float tilt = swell.r * 0.35 + waves.r * 0.55 + chop.r * 0.5 + chop.a * 0.14;
   vec3 color = BodyColor(depth, tilt);
 
   float lace = max(chop.b + 0.5 + waves.a * 0.3, 0.0);
   color += Ramp(0.25, 0.0, lace) * Ramp(0.6, 0.25, depth) * 0.11 * sun;
-  float shore = shoreRoot * shoreRoot * 32.0;  // In metres.
-  float foam = Foam(shore * (1.0 + waves.g * 0.7), lace, swell.g * 1.6);
+  float foam = Foam(shore.r * 6.0 + waves.g * shore.r * (1.0 - shore.r) * 5.0, lace, swell.g * 0.9);
   color = mix(color, _FoamColor.rgb, foam);
 
   vec3 light = uSkyLight.rgb * vec3(1.1, 1.17, 1.1) + uSunLight.rgb * vec3(0.58, 0.45, 0.35) * max(sun, foam * 0.45);

@@ -18,3 +18,6 @@ Shape& AddCrag(MeshBuilder& builder, const Crag& crag);
 
 /// A loose, weathered block of the same rock.
 Shape& AddBoulder(MeshBuilder& builder, Vec3 center, float radius, uint32_t seed);
+
+/// Tufts and flowers on a crag's top. They are too fine for the scenery's shadow map: give them a mesh of their own.
+void AddMeadow(MeshBuilder& builder, const Crag& crag, int plants);

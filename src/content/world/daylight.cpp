@@ -27,6 +27,7 @@ void AddSky() {
   auto& sky = Scene::Create("Sky").Add<SkyRenderer>();
   sky.mesh = dome.Build();
   sky.material = Material::Unlit(Color::Hex(0x2F8FE8));
+  sky.material->shader = "sky";
 }
 
 }  // namespace

@@ -73,14 +73,22 @@ void Shoreline::Spread(int rowStep) {
 }
 
 void Shoreline::Encode(float metresPerTexel) {
+  constexpr int kSteps = 2048;
   constexpr float kFadeTexels = 24;  // Toward its rim the map reads as open sea, as all that lies beyond it does.
-  encoded.resize(distances.size());
+  std::array<PackedColor, kSteps + 1> texelAtStep;
+  for (int step = 0; step <= kSteps; ++step) {
+    const float share = Progress(step, kSteps);
+    texelAtStep[step] = Pack({share * kFarReach / kNearReach, std::sqrt(share)});
+  }
+
+  std::array<uint8_t, size_t{4} * kSize> row;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      const auto fromRim = static_cast<float>(std::min({x, y, kSize - 1 - x, kSize - 1 - y}));
-      const float share = std::max(distances[y * kSize + x] * metresPerTexel / kReach, 1 - fromRim / kFadeTexels);
-      encoded[y * kSize + x] = share < 1 ? static_cast<uint8_t>(std::sqrt(share) * 255 + 0.5f) : 255;
+      const auto fromRim = static_cast<float>(std::min(std::min(x, kSize - 1 - x), std::min(y, kSize - 1 - y)));
+      const float share =
+          std::max(distances[y * kSize + x] * (metresPerTexel / kFarReach), 1 - fromRim * (1 / kFadeTexels));
+      std::ranges::copy(texelAtStep[std::min(static_cast<int>(share * kSteps), kSteps)], &row[4 * x]);
     }
+    map->Write({0, y}, {kSize, 1}, row);
   }
-  map->Write({}, map->Size(), encoded);
 }

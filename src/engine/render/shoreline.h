@@ -10,8 +10,10 @@
 class Shoreline {
  public:
   static constexpr int kTexels = 512;
-  /// A texel holds the square root of its distance as a share of this, which keeps the first metres precise.
-  static constexpr float kReach = 32;
+  /// A texel's red is its distance as a share of the first, which is fine enough for foam. Its green is the square root
+  /// of its share of the second.
+  static constexpr float kNearReach = 6;
+  static constexpr float kFarReach = 32;
 
   /// `area` is the part of the world, in x and z, that the map covers; its first row is the lowest z.
   void Trace(std::span<const DrawItem> items, float waterHeight, const Rect& area);
@@ -23,9 +25,8 @@ class Shoreline {
   void Spread(int rowStep);
   void Encode(float metresPerTexel);
 
-  std::shared_ptr<Texture> map = std::make_shared<Texture>(glm::ivec2(kTexels), Texture::Format::Mask);
+  std::shared_ptr<Texture> map = std::make_shared<Texture>(glm::ivec2(kTexels), Texture::Format::Data);
   SharedTexture shared = map;
   std::vector<float> distances;  ///< In texels.
   std::vector<Vec3> positions;
-  std::vector<uint8_t> encoded;
 };
