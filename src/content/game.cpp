@@ -8,6 +8,7 @@
 #include "content/goal/goal_marker.h"
 #include "content/happenings/happenings.h"
 #include "content/screens/interface.h"
+#include "content/screens/launch_curtain.h"
 #include "content/services/service_layer.h"
 #include "content/stones/stones.h"
 #include "content/world/daylight.h"
@@ -80,16 +81,9 @@ void AddWater(SceneObject& sea) {
   water.jumpHumanPrefab = DiverTemplate();
   water.jumpHumanThrowPrefab = ThrowerTemplate();
   water.jumpHumanActivationDelay = 0.7f;  // The throw's follow-through.
-  water.showRingMarkerDebug = water.showPlayerSplashDebug = water.showPlayerWaterDebug = water.showJumpHumanDebug = false;
+  water.showRingMarkerDebug = water.showPlayerSplashDebug = water.showPlayerWaterDebug = water.showJumpHumanDebug =
+      false;
 }
-
-/// A level load sets the water only after some frames. At a launch the sea must not be seen to jump.
-class FirstTide : public Component {
-  void OnStart() override {
-    const LevelManager& levels = *LevelManager::Instance;
-    if (const auto level = levels.CurrentLevelData()) levels.waterObject->SetPosition(kUp * level->waterHeight);
-  }
-};
 
 /// In this order, because components are created and started in the order in which they were added.
 void AddManagers(const ServiceLayer& services, SceneObject& sea) {
@@ -97,10 +91,10 @@ void AddManagers(const ServiceLayer& services, SceneObject& sea) {
   auto& game = managers.Add<GameManager>();
   game.systemService = services.systemService;
   game.cpiTestKit = services.cpiTestKit;
+  game.waterLandingFailedDelay = 1.3f;  // Long enough to see the splash and read the screen.
 
   auto& levels = managers.Add<LevelManager>();
   levels.waterObject = sea;
-  managers.Add<FirstTide>();
   managers.Add<WaterLevelAnimationManager>().waterObject = sea;
   levels.uiManager = AddInterface(managers);
   AddScreenEffects(AddCameraRig(managers).mainCamera->Object());
@@ -125,6 +119,7 @@ void BuildMainScene() {
   AddAimingLine();
   AddHappeningManager();
   AddDaylight();
+  AddLaunchCurtain();
 }
 
 }  // namespace

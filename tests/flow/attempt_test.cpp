@@ -7,10 +7,12 @@
 #include "diver/parabolic_jump_trajectory.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/store.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/game_test.h"
 #include "flow/water/goal_sphere_system.h"
 #include "interface/ui_manager.h"
 #include "interface/zumo_clip_manager.h"
+#include "services/hypercasual/system_service.h"
 #include "throwing/jump_human_throw_controller.h"
 
 namespace {
@@ -19,11 +21,6 @@ class AttemptTest : public GameTest {
  protected:
   AttemptTest() { switches = R"("skipAdsOnEasyStages": true)"; }
 
-  /// With a diver that is kept from attempt to attempt.
-  void LaunchResettingInPlace() {
-    Launch();
-    Water().jumpHumanPrefab = nullptr;
-  }
   static bool HasStruckCliff() { return Diver().Get<JumpHumanCliffImpactDetector>()->HasCollided(); }
   static Vec3 OutAtSea() { return WithY(kStandPosition + kForward * 10.0f, WaterHeight()); }
 };
@@ -32,15 +29,15 @@ TEST_F(AttemptTest, TheThrowHandsOverToADiverWhoFacesTheSameWay) {
   Launch();
   EXPECT_FALSE(Diver().IsActive());
   const Handle<SceneObject> stone = Throw({100, 300});
-  RunFrames(2);
+  RunSeconds(Water().jumpHumanActivationDelay + 0.05f);
   EXPECT_FALSE(JumpHumanThrowController::Instance->Object().IsActive());
   EXPECT_TRUE(Diver().IsActive());
   EXPECT_THAT(Diver().Forward(), IsNear(Normalized(Vec3{1, 0, 3}), 0.01f));
 
   ASSERT_TRUE(RunUntil([] { return Water().goalSphereSystem->HasGoalSphere(); }));
   EXPECT_THAT(Goal(), IsNear(WithY(stone->Position(), -19.9f), 0.2f));
-  EXPECT_EQ(TimesPlayed("intoWater"), 1);
   RunSeconds(0.6f);
+  EXPECT_EQ(TimesPlayed("intoWater"), 1);
   EXPECT_FALSE(stone);
 }
 
@@ -155,7 +152,8 @@ TEST_F(AttemptTest, WithoutAThrowTheWaterClearsUnlessTheCliffWasStruck) {
 TEST_F(AttemptTest, ADiverThatIsResetInPlaceCanWalkJumpAndCrashAgain) {
   switches += R"(, "skipThrow": true)";
   levels = {{"Ledge"}};
-  LaunchResettingInPlace();
+  Launch();
+  Water().jumpHumanPrefab = nullptr;
   const Handle<SceneObject> diver = Diver();
   for (int attempt = 0; attempt < 2; ++attempt) {
     EXPECT_THAT(diver->Position(), IsNear(kStandPosition, 0.1f));
@@ -163,9 +161,41 @@ TEST_F(AttemptTest, ADiverThatIsResetInPlaceCanWalkJumpAndCrashAgain) {
     Swipe(kMidScreen, kMidScreen + Vec2{0, 400});
     ASSERT_TRUE(RunUntil(HasStruckCliff));
     EXPECT_TRUE(Scene::FindNamed("JumpHumanRagdoll"));
-    ASSERT_TRUE(RunUntil([] { return !Game().CanThrow(); }));
-    RunUntilReady();
+    RunUntilNextAttempt();
   }
+}
+
+TEST_F(AttemptTest, WalkingOffTheEdgeJumpsInEveryAttempt) {
+  switches += R"(, "enableDragJump": true)";  // So that a long hold does not fire a flick.
+  levels = {{"WalkOff"}};
+  Launch();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    ThrowAndLand();
+    Press(kMidScreen);
+    DragTo(kMidScreen + Vec2{0, 400});
+    RunUntilNextAttempt();
+    Release();
+    EXPECT_EQ(TimesPlayed("jump"), attempt);
+    EXPECT_EQ(TimesPlayed("humanInWater"), attempt);
+  }
+}
+
+TEST_F(AttemptTest, AFailureWaitsForADueAdAndTakesNoThrowMeanwhile) {
+  switches.clear();
+  Launch();
+  RunSeconds(61);
+  const auto service = Game().systemService;
+  Game().OnGameOver(false);
+  RunSeconds(1.9f);
+  EXPECT_FALSE(service->AdPlaying());
+  ASSERT_TRUE(RunUntil([service] { return service->AdPlaying(); }, 1));
+  EXPECT_FALSE(StoneInHand());
+  RunSeconds(10);
+  EXPECT_FALSE(Game().CanThrow());
+
+  Tap(UiRect::ScreenRectOf(*Scene::FindNamed("PlayOn")).Center());
+  RunUntilReady();
+  EXPECT_EQ(Game().CurrentLevel(), 1);
 }
 
 TEST_F(AttemptTest, OnlyAClearPaysAMovieCoin) {

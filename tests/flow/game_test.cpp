@@ -31,8 +31,8 @@ void GameTest::Load() {
   std::vector<std::string> paths;
   for (const Level& level : levels) {
     const std::string path = fmt::format("Test/Level{}", paths.size());
-    Assets::Provide(path + ".json",
-                    fmt::format(R"({{"cliffPrefabPath": "Test/{}", "waterHeight": {}}})", level.cliff, level.waterHeight));
+    Assets::Provide(path + ".json", fmt::format(R"({{"cliffPrefabPath": "Test/{}", "waterHeight": {}}})", level.cliff,
+                                                level.waterHeight));
     paths.push_back('"' + path + '"');
   }
   Assets::Provide("LevelTables/20.json", fmt::format(R"({{"levelDataPaths": [{}]{}{}}})", fmt::join(paths, ","),
@@ -50,13 +50,15 @@ void GameTest::Launch() {
 void GameTest::RunUntilReady() {
   RunFrames();
   ASSERT_TRUE(RunUntil([] {
-    if (!Game().CanThrow()) return false;
+    if (!Game().CanThrow() || Levels().IsLoading()) return false;
     return TableEnables(&LevelTable::skipThrow) ? CameraManager::Instance->IsFollowingTarget() : bool(StoneInHand());
   }));
-  RunSeconds(0.25f);  // For the rest of a level load.
+  RunSeconds(0.25f);  // For the preload, and the camera's return.
 }
 
-void GameTest::RunUntilOutcome() { ASSERT_TRUE(RunUntil([] { return !Game().CanThrow(); })); }
+void GameTest::RunUntilOutcome() {
+  ASSERT_TRUE(RunUntil([] { return !Game().CanThrow(); }));
+}
 
 void GameTest::RunUntilNextAttempt() {
   RunUntilOutcome();

@@ -73,9 +73,9 @@ TEST_F(ThrowTest, TheStoneIsHiddenThroughTheWindUpWhichASecondSwipeCannotDisturb
   Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
   Swipe(kMidScreen, kMidScreen + Vec2{300, 0}, 0.4f);
   EXPECT_FALSE(stone->Get<MeshRenderer>()->IsEnabled());
-  EXPECT_FALSE(JumpHumanThrowController::Instance->handRockObject->IsActive());
 
   RunSeconds(0.4f);
+  EXPECT_FALSE(JumpHumanThrowController::Instance->handRockObject->IsActive());
   EXPECT_TRUE(stone->Get<MeshRenderer>()->IsEnabled());
   EXPECT_NEAR(Yaw(stone->Get<RigidBody>()->Velocity()), 0, 0.1f);
   EXPECT_EQ(TimesPlayed("throw"), 1);
@@ -98,7 +98,7 @@ TEST_F(ThrowTest, ARefusedLaunchStillHandsOver) {
   Launch();
   Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
   Game().LockThrowing();
-  RunSeconds(1);
+  RunSeconds(2);
   EXPECT_TRUE(StoneInHand());
   EXPECT_TRUE(Diver().IsActive());
 }

@@ -64,7 +64,7 @@ class GoalBeacon : public Component {
   Handle<MeshRenderer> ripple;
 
  private:
-  static constexpr float kArrowSizePerMetre = 0.018f;  // Of distance from the camera.
+  static constexpr float kArrowSizePerMetre = 0.025f;  // Of distance from the camera.
   static constexpr float kPopSeconds = 0.45f;
   static constexpr float kBeatSeconds = 1.2f;
 

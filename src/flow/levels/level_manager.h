@@ -44,6 +44,7 @@ class LevelManager : public Component {
   std::shared_ptr<const LevelData> CurrentLevelData() const { return GetCurrentLevelData(); }
   std::shared_ptr<const LevelData> GetCurrentLevelData() const;  ///< Null without a table or levels.
   std::shared_ptr<const LevelData> GetNextLevelData() const;
+  bool IsLoading() const { return load.IsRunning(); }
   bool WasCliffPrefabChanged() const { return wasCliffPrefabChanged; }
   bool IsLevelComplete() const { return isLevelComplete; }
   bool IsGameComplete() const { return false; }  ///< The levels never run out.
