@@ -2,6 +2,7 @@
 #include "diver/diver_test.h"
 #include "diver/jump_direction_arrow.h"
 #include "diver/jump_human_controller.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -22,7 +23,7 @@ class AimedJumpHeightTest : public DiverTest, public testing::WithParamInterface
 TEST_P(AimedJumpHeightTest, EveryThrowCanBeSeenAimedAtAndHitPerfectly) {
   Launch({{kAimed, kAutoFlip, "enableLandingMarker"}, GetParam()});
 
-  for (const Flick flick : {Flick{0, 0.1f}, Flick{-15, 0.5f}, Flick{10, 1}}) {
+  for (const Flick flick : {Flick{0, 0.1f}, Flick{-30, 0.5f}, Flick{25, 1}}) {
     SCOPED_TRACE(fmt::format("heading {}, strength {}", flick.heading, flick.strength));
     ThrowStone(flick);
     const Vec3 stand = Diver().Position();
@@ -158,7 +159,7 @@ TEST_F(AimedJumpTest, AFailureInMidAimLeavesNothingBehind) {
 TEST_F(AimedJumpTest, LosingTheFocusInMidAimEndsTheGesture) {
   ReadyDiver({{kAimed, kAutoFlip}});
   driver->AimAt(Goal());
-  host.status.hasFocus = false;
+  Input::Current().ReleaseAll();
   RunFrames(2);
   EXPECT_FALSE(Aim().IsActive());
 }

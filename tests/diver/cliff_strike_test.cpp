@@ -26,6 +26,7 @@ class CliffStrikeTest : public DiverTest {
   void Crash() {
     DiveAt(kBlockedWater);
     RunUntilPhase(Phase::Ragdoll);
+    RunFrames(3);
   }
 
   SceneObject& Hips() const {
@@ -51,9 +52,9 @@ TEST_F(CliffStrikeTest, WithoutAThrowTheWaterClearsUnlessTheCliffWasStruck) {
   Launch({{"skipThrow", kAimed}, -44, AddWall});
   Crash();
   EXPECT_EQ(RunUntilResult(), Phase::Failed);
+  RunUntilNextAttempt();
   EXPECT_THAT(SoundsPlayed(), Contains("humanInWater"));
 
-  RunUntilNextAttempt();
   DiveAt(kOpenWater);
   EXPECT_EQ(RunUntilResult(), Phase::Cleared);
 }
@@ -79,7 +80,7 @@ TEST_F(CliffStrikeTest, ATapRetriesWithEveryNewDiver) {
     Press(kFinger);
     EXPECT_TRUE(GameManager::Instance->IsRestarting());
     Release();
-    RunUntilNextAttempt();
+    ASSERT_TRUE(driver->AwaitAttempt());
   }
   EXPECT_THAT(SoundsPlayed(), Not(Contains("complete3")));
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr float kFieldOfView = 68;  // Wide enough for a goal thrown 30 degrees to the side.
 constexpr float kIntroRise = 1.5f;  // Metres, from just over the thrower's head up to the start pose.
 
 Camera& AddCamera(std::string name, std::string_view tag, float belowStartPose) {
@@ -16,7 +17,7 @@ Camera& AddCamera(std::string name, std::string_view tag, float belowStartPose) 
   object.tag = tag;
   object.SetPose(CameraManager::SKIP_THROW_CAMERA_POSITION + kDown * belowStartPose,
                  Euler(CameraManager::SKIP_THROW_CAMERA_ROTATION));
-  return object.Add<Camera>();
+  return object.Add<Camera>([](Camera& camera) { camera.fieldOfView = kFieldOfView; });
 }
 
 PostProcessing& AddLens() {
@@ -26,13 +27,13 @@ PostProcessing& AddLens() {
   });
 }
 
-/// The camera hangs just past the diver's toes and looks out to sea, so that the ledge never hides a goal.
+/// The camera hangs out over the sea, ahead of the diver, so that neither the ledge nor the diver hides the goal.
 void TuneFollowing(CameraManager& director) {
-  director.followOffset = {0, 4.5f, 0.35f};
-  director.followOffset2 = {0, 3.6f, -0.2f};
-  director.lookAtOffset = {0, 0, 1.4f};
-  director.followSmoothTime = 0.08f;
-  director.followOffsetUnderwater = {0, -1.5f, -4};
+  director.followOffset = {0, 5.8f, 1.5f};
+  director.followOffset2 = {0, 5.2f, 1.4f};
+  director.lookAtOffset = {0, 0, 2.25f};
+  director.followSmoothTime = 0.05f;
+  director.followOffsetUnderwater = {0, -6, -6};
   director.rockFollowDeadZoneMargin = 0.25f;
   director.rockLandingTransitionTime = 0.45f;
   director.cameraReturnDuration = 0.25f;
@@ -42,10 +43,11 @@ void TuneFollowing(CameraManager& director) {
 
 /// As the fall gathers speed the view widens and the camera closes in: the diver keeps its size while the sea recedes.
 void TuneFall(CameraManager& director) {
-  director.minFOV = 82;
+  director.baseFOV = kFieldOfView;
+  director.minFOV = 88;
   director.minZoomSpeedThreshold = director.minDistanceSpeedThreshold = 8;
   director.maxZoomSpeedThreshold = director.maxDistanceSpeedThreshold = 40;
-  director.maxDistanceReduction = 3.5f;
+  director.maxDistanceReduction = 1.5f;
   director.minShakeSpeedThreshold = 18;
   director.maxShakeSpeedThreshold = 50;
   director.maxShakeIntensity = 0.03f;
