@@ -54,6 +54,12 @@ bool GameView::IsClearPerfect() const {
   return UIManager::Instance->IsLevelCompleteUIVisible() && !UIManager::Instance->IsShowingLevelCompleteUI();
 }
 
+bool GameView::IsMenuOpen() const {
+  const UIManager& screens = *UIManager::Instance;
+  return AdCloseButton() || screens.IsShowingZumoClipUI() || screens.IsShowingSafeBankUI() ||
+         screens.IsShowingRealEstateUI();
+}
+
 int GameView::Level() const { return GameManager::Instance->CurrentLevel(); }
 
 float GameView::WaterHeight() const {

@@ -35,6 +35,7 @@ class GameView {
   Phase CurrentPhase() const;
   bool IsAttemptOver() const;  ///< From the clear, the failure or the tap that retries, until the next attempt.
   bool IsClearPerfect() const;
+  bool IsMenuOpen() const;  ///< An ad, or one of the economy's screens.
   int Level() const;
   float WaterHeight() const;
 

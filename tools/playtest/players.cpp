@@ -6,6 +6,9 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/utility/launch_math.h"
 #include "playtest/driver.h"
 #include "throwing/rock_controller.h"
@@ -115,6 +118,8 @@ class Monkey final : public Player {
   explicit Monkey(uint64_t seed) : random(seed) {}
 
   bool Play(Driver& driver) override {
+    if (OneIn(driver.View().IsMenuOpen() ? 2 : 50)) TapAnyButton(driver);
+
     const Vec2 start = Anywhere();
     if (OneIn(10))
       Input::Current().OnPointerDown(Pointer::kMouse, start);  // Down and up within one frame.
@@ -127,6 +132,17 @@ class Monkey final : public Player {
   }
 
  private:
+  /// Chance alone would seldom find the way out of a screen.
+  void TapAnyButton(Driver& driver) {
+    std::vector<Vec2> buttons;
+    for (const Handle<Button> button : Scene::FindAll<Button>()) {
+      const Vec2 center = UiRect::ScreenRectOf(button->Object()).Center();
+      const Handle<SceneObject> foremost = Ui::ObjectAt(center);
+      if (foremost && foremost->IsWithin(button->Object())) buttons.push_back(center);
+    }
+    if (!buttons.empty()) driver.Tap(buttons[random.Range(0, static_cast<int>(buttons.size()))]);
+  }
+
   void Gesture(Driver& driver, Vec2 start) {
     driver.Press(start);
     for (int strokes = random.Range(0, 3); strokes > 0; --strokes) {

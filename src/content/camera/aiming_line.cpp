@@ -66,12 +66,12 @@ ParabolicJumpTrajectory& AddAimingLine() {
   object.Add<LineRenderer>([](LineRenderer& line) {
     line.material = Material::Sprite();
     line.material->isFogged = false;
-    line.minScreenWidth = 10;
+    line.minScreenWidth = 14;
   });
 
   auto& trajectory = object.Add<ParabolicJumpTrajectory>([](ParabolicJumpTrajectory& aim) {
     aim.trajectoryColor = kAimColor;
-    aim.lineWidth = 0.03f;
+    aim.lineWidth = 0.05f;
     aim.trajectoryRollAngle = 8;  // Seen from straight above, an upright arc would be a straight line.
     aim.landingMarkerMaterial = OnTop(3);
     aim.trajectoryCollisionMask = MaskOf(Layer::kGround);

@@ -29,11 +29,11 @@ PostProcessing& AddLens() {
 
 /// The camera hangs out over the sea, ahead of the diver, so that neither the ledge nor the diver hides the goal.
 void TuneFollowing(CameraManager& director) {
-  director.followOffset = {0, 5.8f, 1.5f};
-  director.followOffset2 = {0, 5.2f, 1.4f};
-  director.lookAtOffset = {0, 0, 2.25f};
+  director.followOffset = {0, 6, 1.35f};
+  director.followOffset2 = {0, 5.4f, 1.3f};
+  director.lookAtOffset = {0, 0, 2};
   director.followSmoothTime = 0.05f;
-  director.followOffsetUnderwater = {0, -6, -6};
+  director.followOffsetUnderwater = {3.2f, -0.6f, 4.6f};
   director.rockFollowDeadZoneMargin = 0.25f;
   director.rockLandingTransitionTime = 0.45f;
   director.cameraReturnDuration = 0.25f;

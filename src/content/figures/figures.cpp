@@ -130,6 +130,7 @@ void BuildDiver(SceneObject& root) {
   auto& jumper = root.Add<JumpHumanFlickJumpController>();
   jumper.enableFlickInput = true;  // A level without a throw has no hand-over to switch it on.
   jumper.physicsCollider = capsule;
+  jumper.waterVelocityDamping = 0.6f;  // The diver stays in the underwater picture.
   jumper.proximitySlowMotion = riskyDive;
   jumper.tapGroundLayers = MaskOf(Layer::kGround) | MaskOf(Layer::kWater);
 
