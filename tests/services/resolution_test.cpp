@@ -88,12 +88,17 @@ TEST_F(ResolutionTest, AFastDeviceClimbsAndASlowOneStaysLow) {
 
   Store::DeleteAll();
   Restart();
-  float dpiSum = 0;
-  for (int level = 0; level < 30; ++level) {
-    PlayLevel([](RenderQuality quality) { return std::clamp(60 * std::pow(200 / quality.dpi, 2.0f), 5.0f, 60.0f); });
-    dpiSum += service->ScreenDpi();
+  // 45 frames a second once the picture fills the window, beyond which density costs nothing more.
+  const auto slowMachine = [](RenderQuality quality) {
+    const float shareOfWindow = std::min(quality.dpi / 233, 1.0f);
+    return 45 / (0.35f + 0.65f * shareOfWindow * shareOfWindow);
+  };
+  float fpsSum = 0;
+  for (int level = 0; level < 40; ++level) {
+    PlayLevel(slowMachine);
+    fpsSum += slowMachine(Quality());
   }
-  EXPECT_LT(dpiSum / 30, 240);
+  EXPECT_GT(fpsSum / 40, 52);
 }
 
 TEST_F(ResolutionTest, AStepPredictedToStallNeverWins) {

@@ -57,6 +57,18 @@ void AddServiceCanvas(SceneObject& root, SystemService& service) {
   AddLevelButtons(canvas, service);
 }
 
+void TuneResolution(ResolutionSettings& settings) {
+  for (const int size : kShadowMapSizes) {
+    settings.urpAssets.push_back(std::make_shared<QualityPreset>(QualityPreset{.shadowMapResolution = size}));
+  }
+  // Frame rate counts five times what it does by default, and a costly step is remembered for longer. Otherwise a slow
+  // machine drifts up past the size of its window and stays there, and a fair one retries anti-aliasing every few
+  // levels at twice the frame time.
+  settings.resolutionPremium = 0.05f;
+  settings.resoScorePower = 320;
+  settings.fpsResoRatioUpdate = 0.2f;
+}
+
 void BuildSystemService(SceneObject& root) {
   SystemService& service = root.Add<SystemService>();
   service.adService = root.Add<AdService>();
@@ -65,10 +77,7 @@ void BuildSystemService(SceneObject& root) {
   service.hiddenCommand->password = kTapCode;
   service.soundManager = root.AddChild("SoundManager").Add<SoundManager>();
   service.soundManager->assetRootPath = "Sounds";
-  for (const int size : kShadowMapSizes) {
-    service.resolutionSettings.urpAssets.push_back(
-        std::make_shared<QualityPreset>(QualityPreset{.shadowMapResolution = size}));
-  }
+  TuneResolution(service.resolutionSettings);
   AddServiceCanvas(root, service);
   ConnectStandIns(root);
 }

@@ -86,9 +86,10 @@ void BuildDebugMenu(SceneObject& root) {
 
 void BuildFpsView(SceneObject& root) {
   FpsView& view = root.Add<FpsView>();
-  const Place edge = Place::At(Anchor::TopRight, {-Theme::kMargin, -370}, {440, 250}).Pivoted(Anchor::TopRight);
-  view.background = AddImage(root, "Background", edge, Sprite::Rounded(28), Theme::kInk.WithAlpha(0.8f));
-  view.text = AddLabel(*view.background, "Text", Place::Fill(24, 16, 24, 16), "",
+  // Between the header and the debug menu.
+  const Place gap = Place::At(Anchor::TopRight, {-190, -186}, {400, 200}).Pivoted(Anchor::TopRight);
+  view.background = AddImage(root, "Background", gap, Sprite::Rounded(28), Theme::kInk.WithAlpha(0.8f));
+  view.text = AddLabel(*view.background, "Text", Place::Fill(24, 10, 24, 10), "",
                        Theme::Plain(34, kWhite).Aligned(Anchor::Left));
 }
 

@@ -39,11 +39,14 @@ using Candidates = std::array<Candidate, 3>;  ///< One step lower, the current o
 
 /// Shares the chances out by score to the given power; evenly where nothing scores.
 void AssignProbabilities(std::span<Candidate> allowed, double power) {
+  // Relative to the best score, because a low frame rate to a high power would vanish for all three alike.
+  const double best = std::ranges::max(allowed, {}, &Candidate::score).score;
+  const auto weightOf = [=](const Candidate& candidate) {
+    return best > 0 ? std::pow(candidate.score / best, power) : 1;
+  };
   double total = 0;
-  for (const Candidate& candidate : allowed) total += std::pow(candidate.score, power);
-  for (Candidate& candidate : allowed) {
-    candidate.probability = total > 0 ? std::pow(candidate.score, power) / total : 1.0 / std::ssize(allowed);
-  }
+  for (const Candidate& candidate : allowed) total += weightOf(candidate);
+  for (Candidate& candidate : allowed) candidate.probability = weightOf(candidate) / total;
 }
 
 RenderQuality Draw(std::span<const Candidate> allowed) {

@@ -49,7 +49,7 @@ void LocalAds::ShowMediationDebugger() {
 }
 
 void LocalAds::ShowCreativeDebugger() {
-  std::string report = "Creative: the game's own card and strip\nRevenue: none\n\n";
+  std::string report = "Creatives: the game's own\nRevenue: none\n\n";
   for (const Slot& slot : slots) report += fmt::format("{} impressions: {}\n", slot.name, slot.impressions);
   screens->ShowReport("Creatives", report);
 }
