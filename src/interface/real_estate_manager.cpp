@@ -63,7 +63,8 @@ void RealEstateManager::OnPause(bool paused) {
 void RealEstateManager::OwnedPropertiesData::Read(const JsonReader& json) { json.Read("ids", ids); }
 
 void RealEstateManager::LoadOwnedProperties() {
-  const std::string text = Store::GetText(KEY_OWNED_PROPERTIES);
+  if (!Store::Has(KEY_OWNED_PROPERTIES)) return;
+  const std::string text = Store::GetText(KEY_OWNED_PROPERTIES, "not a text");
   if (text.empty()) return;
   try {
     OwnedPropertiesData data;

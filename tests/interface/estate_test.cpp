@@ -69,8 +69,9 @@ TEST_F(EstateTest, AnUnreadableListIsLoggedAndKeptUntilAPurchase) {
     Relaunch();
     EXPECT_EQ(Owned(), text);
   }
-  OpenWith("oops", 100);
-  TakeErrors();
+  Store::SetInt("RealEstate_OwnedProperties", 5);
+  Launch();
+  EXPECT_EQ(TakeErrors().size(), 1U);
   EXPECT_TRUE(Estate().PurchaseProperty(2));
   EXPECT_EQ(Owned(), "[2]");
 }

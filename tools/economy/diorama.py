@@ -182,7 +182,8 @@ class Diorama(Picture):
 
     def fence(self, start, end, count, color=WHITE):
         self.line(raised([start, end], 0.55), color, 0.13)
-        self.posts([[a + (b - a) * i / (count - 1) for a, b in zip(start, end)] for i in range(count)], 0.75, color, 0.15)
+        feet = [[a + (b - a) * i / (count - 1) for a, b in zip(start, end)] for i in range(count)]
+        self.posts(feet, 0.75, color, 0.15)
 
     def parasol(self, x, y, color, z=0, size=1):
         self.flat(ring(x + 0.2, y, z, size * 0.8), NAVY, 0.14)

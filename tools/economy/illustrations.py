@@ -68,7 +68,7 @@ class Thumbnail(Cartoon):
         self.add("path", d=f"M{x - 18} {y}q10-10 18 3q8-13 18-3", fill="none", stroke=color, stroke_width=4)
 
     def cliff(self, top=120, reach=170, rock="#e6a56b", grass="#7fd651"):
-        edge = [(reach, top), (reach - 26, top + 52), (reach - 50, top + 96), (reach - 38, top + 160), (reach - 20, 360)]
+        edge = [(reach - x, top + y) for x, y in ((0, 0), (26, 52), (50, 96), (38, 160), (20, 360 - top))]
         self.polygon([(0, top), *edge, (0, 360)], rock)
         self.polygon([(reach - 60, top), *edge, (reach - 76, 360), (reach - 96, top + 110)], mix(rock, INK, 0.2))
         for depth in (60, 118, 176):

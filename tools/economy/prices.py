@@ -10,6 +10,7 @@ from svg import ASSETS
 DEPOSIT_SECONDS = 180
 DEPOSITS_AT_LAUNCH = 11  # Two catch-ups of five, and the first frame's.
 SUBSCRIBERS_PER_VIDEO = 33  # Over the 24 seconds after an upload.
+MOVIE_COINS_PER_CLEAR = 3.5  # With the happenings.
 FIRST_PURCHASE_MINUTES = 15
 PRICE_GROWTH = 1.3  # What the rents aim for, from one property to the next.
 
@@ -18,13 +19,12 @@ PRICE_GROWTH = 1.3  # What the rents aim for, from one property to the next.
 class Player:
     name: str
     seconds_per_clear: int
-    movie_coins_per_clear: float
     clears_per_upload: int
     session_minutes: float = math.inf
 
 
-REFERENCE = Player("steady", 30, 2, 3)
-PLAYERS = (REFERENCE, Player("slow", 50, 1.5, 5), Player("keen", 18, 2.5, 2), Player("visitor", 30, 2, 3, 10))
+REFERENCE = Player("steady", 24, 4)
+PLAYERS = (Player("keen", 16, 3), REFERENCE, Player("slow", 40, 5), Player("visitor", 24, 4, session_minutes=10))
 
 
 class Game:
@@ -43,7 +43,7 @@ class Game:
         if rest == 0 and clears % self.player.clears_per_upload == 0:
             # What the last upload gained is counted when the channel is next opened.
             self.subscribers += self.videos * SUBSCRIBERS_PER_VIDEO
-            self.videos = int(clears * self.player.movie_coins_per_clear)
+            self.videos = int(clears * MOVIE_COINS_PER_CLEAR)
         if self.seconds % DEPOSIT_SECONDS == 0:
             self.coins += self.deposit()
         if self.seconds % (self.player.session_minutes * 60) == 0:

@@ -501,10 +501,9 @@ def super_yacht(s):
 
 @built_on(PAVING)
 def stadium(s):
-    lamp = lambda x, y: (s.posts([(x, y, 0)], 5.2, SLATE), s.box(x, y, 1.1, 0.4, 0.8, YELLOW, 5.2).cap(WHITE, 0.08, 0.1))
-    lamp(-4, 1.2)
-    lamp(-2.8, -2.8)
-    lamp(1.2, -4)
+    for x, y in ((-4, 1.2), (-2.8, -2.8), (1.2, -4)):
+        s.posts([(x, y, 0)], 5.2, SLATE)
+        s.box(x, y, 1.1, 0.4, 0.8, YELLOW, 5.2).cap(WHITE, 0.08, 0.1)
     s.drum(0, 0, 0, 3.8, 2, WHITE, NAVY, top_radius=4.2, sides=32)
     s.drum(0, 0, 2, 4.4, 0.5, WHITE, sides=32)
     s.loft(ring(0, 0, 2.5, 3.9, 16), ring(0, 0, 1.9, 2.7, 16), RED, YELLOW)
@@ -540,7 +539,8 @@ def sea_castle(s):
     s.flat(ring(0, 0, 0.9, 4, 9), GRASS)
     tower(2.2, -2.2)
     tower(-2.2, 2.2)
-    walls = s.box(0, 0, 3.8, 3.8, 2.1, CREAM, 0.9).door(BARK, 0.2, 1.3, 1.7, True).windows(0, 2, 1, NAVY, None, True, 0.25)
+    walls = s.box(0, 0, 3.8, 3.8, 2.1, CREAM, 0.9).door(BARK, 0.2, 1.3, 1.7, True)
+    walls.windows(0, 2, 1, NAVY, None, True, 0.25)
     s.box(-0.4, -0.4, 2.2, 2.2, 3, CREAM, walls.top).windows(2, 2, 2, NAVY, None, True, 0.35).hip(BLUE, 1.9, 0.25)
     walls.battlements()
     s.flag(-0.4, -0.4, 8)
@@ -563,7 +563,8 @@ def cruise_ship(s):
     s.hull(0, 0, 11.6, 4.4, 2.2, RED, CREAM)
     z = 2.2
     for length, beam in ((7.2, 3.3), (6.6, 3.1), (6, 2.9)):
-        z = s.box(-0.9, 0, length, beam, 0.8, WHITE, z).windows(9, 4, 1, BLUE, None, share=0.6).cap(WHITE, 0.14, 0.1).top
+        cabins = s.box(-0.9, 0, length, beam, 0.8, WHITE, z).windows(9, 4, 1, BLUE, None, share=0.6)
+        z = cabins.cap(WHITE, 0.14, 0.1).top
     s.patch(-0.9, 0, 5.8, 2.7, WOOD, z)
     for x in (-2.8, -1):
         s.drum(x, 0, z, 0.68, 1.3, YELLOW)
