@@ -12,9 +12,10 @@ constexpr Color kInk = Color::Hex(0x14305C);
 constexpr float kFloatThickness = 0.24f;
 
 /// Fog never hides the goal.
-SharedMaterial Decal() {
+SharedMaterial Decal(int order = 0) {
   SharedMaterial material = Material::Sprite();
   material->isFogged = false;
+  material->order = order;
   return material;
 }
 
@@ -27,17 +28,21 @@ SharedMesh LifeRing() {
 }
 
 SharedMesh Bullseye() {
-  std::vector<Vec3> star;
-  for (int corner = 0; corner < 10; ++corner) {
-    const float reach = kPerfectRadius * (corner % 2 == 0 ? 0.68f : 0.3f);
-    star.push_back(Euler(0, 36.0f * static_cast<float>(corner), 0) * kForward * reach);
-  }
   MeshBuilder mesh;
   mesh.Ring(kGoalRadius, kGoalRadius + 2 * kFloatThickness, 40).Paint(kWhite.WithAlpha(0.55f));
-  mesh.Ring(kPerfectRadius, kGoalRadius, 40).Paint(kInk.WithAlpha(0.5f));
-  mesh.Disc(kPerfectRadius + 0.12f, 32).Paint(kWhite);
-  mesh.Disc(kPerfectRadius, 32).Paint(kGold);
-  mesh.Polygon(star).Paint(kWhite);
+  mesh.Ring(kPerfectRadius + 0.12f, kGoalRadius, 40).Paint(kInk.WithAlpha(0.5f));
+  mesh.Ring(kPerfectRadius, kPerfectRadius + 0.12f, 40).Paint(kWhite);
+  mesh.Disc(kPerfectRadius, 40).Paint(kGold);
+  return mesh.Build();
+}
+
+SharedMesh Star() {
+  MeshBuilder mesh;
+  for (const float yaw : {0.0f, 72.0f, 144.0f, 216.0f, 288.0f}) {
+    mesh.Polygon({{0, 0, 0}, {-0.176f, 0, 0.243f}, {0, 0, 0.68f}, {0.176f, 0, 0.243f}})
+        .Scale(kPerfectRadius)
+        .Rotate(0, yaw, 0);
+  }
   return mesh.Build();
 }
 
@@ -99,11 +104,12 @@ class GoalBeacon : public Component {
 }  // namespace
 
 Template GoalMarkerTemplate() {
-  return MakeTemplate("GoalMarker", [lifeRing = LifeRing(), bullseye = Bullseye(), arrow = Arrow(),
+  return MakeTemplate("GoalMarker", [lifeRing = LifeRing(), bullseye = Bullseye(), star = Star(), arrow = Arrow(),
                                      ripple = FlatRing(0.95f, 1), decal = Decal()](SceneObject& marker) {
     GoalBeacon& beacon = marker.Add<GoalBeacon>();
     beacon.target = marker.AddChild("Target");
     AddMesh(*beacon.target, bullseye, decal);
+    AddMesh(beacon.target->AddChild("Star"), star, Decal(1));
     AddMesh(beacon.target->AddChild("LifeRing"), lifeRing).castsShadows = false;
     beacon.ripple = AddMesh(marker.AddChild("Ripple"), ripple, decal->Copy());
     for (const float yaw : {45.0f, 135.0f, 225.0f, 315.0f}) {
