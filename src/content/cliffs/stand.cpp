@@ -20,7 +20,7 @@ constexpr float kMiddle = (kTip + kRoot) / 2;
 SharedMesh PlankMesh() {
   constexpr int kBoards = 4;
   constexpr float kBoardWidth = 2 * kHalfWidth / kBoards;
-  constexpr Color kWood = Color::Hex(0xD9A066);
+  constexpr Color kWood = Color::Hex(0xE4EAEE);  // Whitewashed, so that bare skin stands out on it.
 
   MeshBuilder mesh;
   for (int board = 0; board < kBoards; ++board) {
@@ -29,7 +29,8 @@ SharedMesh PlankMesh() {
     mesh.BevelledBox({kBoardWidth - 0.012f, kThickness, kLength}, 0.012f)
         .Move(x, -kThickness / 2, kMiddle - shortfall)
         .Paint(kWood.Shaded(0.88f + 0.05f * static_cast<float>(board * 3 % 4)));
-    for (const float z : {0.2f, -1.0f, -2.2f}) mesh.Cylinder(0.016f, 0.01f, 6).Move(x, 0, z).Paint(Color::Hex(0x5B4636));
+    for (const float z : {0.2f, -1.0f, -2.2f})
+      mesh.Cylinder(0.016f, 0.01f, 6).Move(x, 0, z).Paint(Color::Hex(0x5B4636));
   }
   for (const float z : {0.2f, -1.0f, -2.2f}) {
     mesh.BevelledBox({2 * kHalfWidth + 0.16f, 0.1f, 0.14f}, 0.012f).Move(0, -0.15f, z).Paint(kWood.Shaded(0.62f));
@@ -46,7 +47,8 @@ BoxCollider& AddBox(SceneObject& object, Vec3 center, Vec3 size) {
 }
 
 void AddRails(SceneObject& rails, StandEdge edge) {
-  for (const float side : {-1.0f, 1.0f}) AddBox(rails, {side * (kHalfWidth + 0.5f), 1, kMiddle}, {1, 3, kLength + 2}).isRail = true;
+  for (const float side : {-1.0f, 1.0f})
+    AddBox(rails, {side * (kHalfWidth + 0.5f), 1, kMiddle}, {1, 3, kLength + 2}).isRail = true;
   AddBox(rails, {0, 1, -1.5f}, {3, 3, 1}).isRail = true;
   if (edge == StandEdge::Rail) AddBox(rails, {0, 1, kTip + 0.5f}, {3, 3, 1}).isRail = true;
 }
