@@ -25,6 +25,10 @@ constexpr float kFullPowerDrag = 0.5f * Screen::kHeight;  // Pixels.
 constexpr float kEdgeClearingSeconds = 0.1f;
 constexpr float kMusicFadeSeconds = 0.3f;
 
+void TriggerHappenings() {
+  if (HappeningManager::Instance) HappeningManager::Instance->TriggerAllHappenings();
+}
+
 template <class Detector>
 Handle<Detector> DetectorOf(Handle<SceneObject> object) {
   return object ? object->Get<Detector>() : nullptr;
@@ -99,12 +103,13 @@ Routine JumpHumanFlickJumpController::TurnTo(float heading) {
 }
 
 void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
+  const bool isAimed = launch.kind == LaunchKind::Aimed;
   SwitchToPhysicsMode();
   ApplyLaunchVelocity(launch);
-  if (HappeningManager::Instance) HappeningManager::Instance->TriggerAllHappenings();
+  if (!isAimed) TriggerHappenings();
   StartRoutine(ClearTheEdge());
 
-  StartCameraFollow(/*easeCloser=*/launch.kind != LaunchKind::Aimed);
+  StartCameraFollow(/*easeCloser=*/!isAimed);
   body.AnimateJump();
   if (UIManager::Instance) UIManager::Instance->ShowJumpDirectionArrow();
   PlayLaunchSounds(launch);
@@ -113,6 +118,7 @@ void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
   airControlUsedCount = 0;
   lastAirControlTime = kNever;
   StartWatchers(launch);
+  if (isAimed) TriggerHappenings();  // After the music has stopped, so that a happening may start its own.
 }
 
 void JumpHumanFlickJumpController::SwitchToPhysicsMode() {

@@ -11,6 +11,7 @@
 #include "flow/game_manager.h"
 #include "interface/ui_manager.h"
 #include "presentation/camera/camera_manager.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -42,6 +43,17 @@ TEST_P(AimedJumpHeightTest, EveryThrowCanBeSeenAimedAtAndHitPerfectly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Water, AimedJumpHeightTest, testing::Values(0, -20, -44, -100, -150));
+
+TEST_F(AimedJumpTest, AimingAndFlyingAllocateNothing) {
+  ReadyDiver({{kAimed, kAutoFlip, "enableLandingMarker", "enableDollyZoom"}, -150});
+  driver->AimAt(Goal());
+  EXPECT_EQ(AllocationsDuring([this] { DragTo(Input::Position() - Vec2(20, 50)); }), 0);
+
+  Release();
+  AwaitTakeOff();
+  RunSeconds(2);
+  EXPECT_EQ(AllocationsDuring([this] { RunSeconds(0.5f); }), 0);
+}
 
 TEST_F(AimedJumpTest, ADragMovesTheTargetWithinItsRange) {
   struct Case {

@@ -22,11 +22,13 @@ SharedMaterial OnTop(int order) {
 }
 
 /// A ring of radius 1 with four ticks, lying flat.
-void AddSight(MeshBuilder& mesh, float halfWidth, Color color) {
+SharedMesh SightMesh(float halfWidth, Color color) {
+  MeshBuilder mesh;
   mesh.Ring(1 - halfWidth, 1 + halfWidth, 40).Paint(color);
   for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
     mesh.Plane({2 * halfWidth, 0.45f + 2 * halfWidth}).Move(0, 0, 1.1f).Rotate(0, yaw, 0).Paint(color);
   }
+  return mesh.Build();
 }
 
 /// Rings the landing marker with a turning sight. Both keep their size on the screen, since the water may be 15 or
@@ -40,12 +42,10 @@ class LandingSight : public Component {
     marker = Object().FindChild("LandingMarker");
     if (!marker) return SetEnabled(false);
 
-    MeshBuilder mesh;
-    AddSight(mesh, 0.13f, kOutlineColor);
-    AddSight(mesh, 0.07f, kAimColor);
     sight = marker->AddChild("Sight");
     sight->SetLocalScale(Vec3(kSightRadius));
-    AddMesh(*sight, mesh.Build(), OnTop(2));
+    AddMesh(sight->AddChild("Outline"), SightMesh(0.13f, kOutlineColor), OnTop(10));
+    AddMesh(*sight, SightMesh(0.07f, kAimColor), OnTop(11));
   }
 
   void OnAfterFrame() override {
@@ -73,7 +73,7 @@ ParabolicJumpTrajectory& AddAimingLine() {
     aim.trajectoryColor = kAimColor;
     aim.lineWidth = 0.05f;
     aim.trajectoryRollAngle = 8;  // Seen from straight above, an upright arc would be a straight line.
-    aim.landingMarkerMaterial = OnTop(3);
+    aim.landingMarkerMaterial = OnTop(12);
     aim.trajectoryCollisionMask = MaskOf(Layer::kGround);
     // With auto-flip a drag can only push the target out, so it starts nearer than the weakest throw.
     aim.initialTargetDistance = 1;

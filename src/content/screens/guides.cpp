@@ -35,6 +35,8 @@ JumpDirectionArrow& AddDirectionArrow(SceneObject& canvas) {
   return pointer.Add<JumpDirectionArrow>([&](JumpDirectionArrow& direction) {
     direction.arrowTransform = arrow.Rectangle();
     direction.canvasGroup = pointer.Add<UiGroup>();
+    direction.arrowOffsetDistance = 310;  // Clear of the diver's legs.
+    direction.animationDuration = 0.6f;   // It finds its place anew only once a cycle.
   });
 }
 

@@ -11,7 +11,7 @@ constexpr std::string_view kRiskyDiveIcon = "ui/risky_dive";
 
 // The middle of the screen is left free for the diver.
 constexpr float kHeadlineY = 560;
-constexpr float kRewardsY = -500;
+constexpr float kRewardsY = -600;  // Below the diver in the underwater picture.
 
 constexpr float kSlotSide = 140;
 constexpr float kSlotGap = 16;
