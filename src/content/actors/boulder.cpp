@@ -21,7 +21,7 @@ void ModelBoulder(MeshBuilder& boulder) {
 
 void BuildBoulder(SceneObject& boulder) {
   AddMesh(boulder, ActorMesh("Boulder", ModelBoulder));
-  AddPuffTrail(boulder, {}, Color::Hex(0xEAD5B0, 0.4f), 1.3f).rate = 14;
+  AddPuffTrail(boulder, {}, Color::Hex(0xF5DDB5, 0.55f), 1.5f);
 
   boulder.layer = Layer::kProp;
   auto& shape = boulder.Add<SphereCollider>();

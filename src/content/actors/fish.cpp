@@ -16,6 +16,7 @@ void ModelFish(MeshBuilder& fish, Color color) {
       .Gradient(color.Shaded(0.85f), Lerp(color, kIvory, 0.4f), kForward);
   fish.Polygon({{0, 0, -0.33f}, {0.23f, 0, -0.75f}, {0, 0, -0.6f}}).Paint(color.Shaded(0.85f)).MirrorX();
   fish.Polygon({{0.15f, 0, 0.25f}, {0.37f, 0, -0.02f}, {0.15f, 0, 0.06f}}).Paint(kIvory).MirrorX();
+  fish.All().Scale(1.3f);
 }
 
 AnimationGraph FishGraph() {

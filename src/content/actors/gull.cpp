@@ -65,4 +65,5 @@ void BuildGull(SceneObject& model) {
                    {"TipR", kWingR, kWrist},
                    {"TipL", kWingL, kWrist * mirror}},
                   std::move(graph));
+  model.Get<Renderer>()->castsShadows = false;
 }

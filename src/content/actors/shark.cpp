@@ -5,8 +5,8 @@ namespace {
 
 enum Bone { kRoot, kBody, kHead, kJaw, kWaist, kTail };
 
-constexpr Color kBack = Color::Hex(0x5B7189);
-constexpr Color kFin = Color::Hex(0x465A72);
+constexpr Color kBack = Color::Hex(0x93A7BA);
+constexpr Color kFin = Color::Hex(0x748AA1);
 constexpr Color kGums = Color::Hex(0xC22B45);
 
 const Vec3 kHinge{0, -0.12f, 1.15f};

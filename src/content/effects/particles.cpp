@@ -20,9 +20,9 @@ ParticleSystem& AddParticles(SceneObject& parent, std::string name, SharedMateri
 ParticleSystem& AddPuffTrail(SceneObject& parent, Vec3 position, Color color, float size) {
   ParticleSystem& trail = AddParticles(parent, "Trail", Material::Sprite(PuffSprite()), position);
   trail.loops = true;
-  trail.rate = 22;
+  trail.rate = 36;
   trail.shape = {.kind = EmitterShape::Kind::Sphere, .radius = 0.2f * size};
-  trail.lifetime = {0.35f, 0.55f};
+  trail.lifetime = {0.2f, 0.35f};
   trail.size = {0.7f * size, size};
   trail.rotation = {0, 360};
   trail.color = color;

@@ -54,9 +54,9 @@ void AddDrops(SceneObject& splash, const SplashStyle& style) {
   drops.stretch = 0.03f;
   drops.bursts = {{style.drops, 0}, {style.drops / 3, 0.12f}};
   drops.shape = {.radius = 0.3f * style.radius, .angle = {6, 34 / style.height}, .isHollow = true};
-  drops.speed = {0.6f * speed, 1.3f * speed};
+  drops.speed = {0.8f * speed, 1.3f * speed};
   drops.gravity = 13;
-  drops.lifetime = {0.8f, 1.3f};
+  drops.lifetime = 1.6f * speed / drops.gravity;  // Gone before they would fall through the surface.
   drops.size = {0.4f * style.dropSize, style.dropSize};
   drops.otherColor = kSpray;
   drops.colorOverLife = FadeOutFrom(0.7f);
@@ -111,9 +111,9 @@ Handle<ParticleSystem> MakeSplash(std::string name, const SplashStyle& style) {
 }  // namespace
 
 void AddSplashes(WaterSplash& water) {
-  water.splashEffect = MakeSplash("RockSplash", {.radius = 2.2f, .height = 1.1f, .drops = 30, .dropSize = 0.34f});
+  water.splashEffect = MakeSplash("RockSplash", {.radius = 3.2f, .height = 1.1f, .drops = 30, .dropSize = 0.45f});
   // A clean entry throws up a tall, neat crown; a miss is a belly flop.
-  water.playerSplashEffect = MakeSplash("DiverSplash", {.radius = 1, .height = 1.5f, .drops = 36, .dropSize = 0.12f});
-  water.enemySplashEffect = MakeSplash("MissSplash", {.radius = 1.7f, .height = 0.6f, .drops = 48, .dropSize = 0.15f});
+  water.playerSplashEffect = MakeSplash("DiverSplash", {.radius = 0.9f, .height = 1.5f, .drops = 36, .dropSize = 0.1f});
+  water.enemySplashEffect = MakeSplash("MissSplash", {.radius = 1.4f, .height = 0.7f, .drops = 48, .dropSize = 0.13f});
   water.sharkSplashEffect = MakeSplash("SharkSplash", {.radius = 3.2f, .height = 1, .drops = 54, .dropSize = 0.32f});
 }

@@ -3,10 +3,9 @@
 
 namespace {
 
-/// Behind the diver's heel on one side (-1 or 1), facing the sea past the diver's legs.
-HappeningLocator CatSeat(SceneObject& places, float side) {
-  return {.locator = places.AddChild("CatSeat", {0.24f * side, 0, -0.55f}, Euler(0, 6 * side, 0)),
-          .happeningType = HappeningType::Cat};
+/// Beside the plank's tip, clear of the throwing arm, facing the sea. The cat brings its own perch.
+HappeningLocator CatSeat(SceneObject& places) {
+  return {.locator = places.AddChild("CatSeat", {-0.78f, 0, 0.85f}), .happeningType = HappeningType::Cat};
 }
 
 /// Hovers high on the screen beside the line to the goal, weaves down ahead of the diver, and shoots off.
@@ -30,8 +29,6 @@ HappeningPath UfoPath(SceneObject& places, float side, float drop) {
 void AddHappeningPlaces(SceneObject& cliff, Vec3 stand, float drop) {
   SceneObject& places = cliff.AddChild("HappeningPlaces", stand);
   auto& locators = places.Add<CliffHappeningLocators>();
-  for (const float side : {-1.0f, 1.0f}) {
-    locators.locators.push_back(CatSeat(places, side));
-    locators.paths.push_back(UfoPath(places, side, drop));
-  }
+  locators.locators = {CatSeat(places)};
+  locators.paths = {UfoPath(places, -1, drop), UfoPath(places, 1, drop)};
 }

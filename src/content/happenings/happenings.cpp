@@ -5,6 +5,7 @@
 #include "content/actors/afloat.h"
 #include "content/actors/dive_time.h"
 #include "content/effects/particles.h"
+#include "content/figures/figures.h"
 #include "content/world/sea.h"
 #include "engine/physics/rigid_body.h"
 #include "presentation/happenings/car_happening_controller.h"
@@ -22,12 +23,33 @@
 
 namespace {
 
-const Vec3 kStand{0.173f, 10.738f, -5.274f};
+float Drop() { return kStandPosition.y - LevelWaterHeight().value_or(0); }
 
-float Drop() { return kStand.y - LevelWaterHeight().value_or(0); }
+/// Keeps a child in place when its object moves off, for as long as that object lives.
+class LeaveBehind : public Component {
+ public:
+  Handle<SceneObject> child;
+
+ private:
+  void OnStart() override { child->SetParent(Object().Parent()); }
+  void OnDestroy() override {
+    if (child) child->Destroy();
+  }
+};
+
+/// A board from under the cat back to the diver's plank, which lies to its right.
+void ModelPerch(MeshBuilder& perch) {
+  constexpr Color kWood = Color::Hex(0xC08A52);
+  perch.BevelledBox({0.2f, 0.06f, 1.3f}, 0.012f).Move(0, -0.14f, -0.55f).Rotate(0, -38, 0).Paint(kWood.Shaded(0.8f));
+  perch.Cylinder(0.25f, 0.11f, 10).Move(0, -0.055f, 0).Paint(kWood);
+}
 
 void BuildCatHappening(SceneObject& root) {
-  BuildCat(root.AddChild("Model"));
+  SceneObject& model = root.AddChild("Model");
+  BuildCat(model);
+  model.SetLocalScale(Vec3(1.25f));
+  root.Add<LeaveBehind>().child = AddMesh(root.AddChild("Perch"), ActorMesh("Perch", ModelPerch)).Object();
+
   RigidBody& body = AddPropBody(root, {0, 0.15f, 0}, {0.2f, 0.3f, 0.3f});
   body.mass = 4;
   body.drag = 0.12f;
@@ -50,6 +72,7 @@ void BuildUfoHappening(SceneObject& root) {
 
 void BuildSharkHappening(SceneObject& root) {
   BuildShark(root, SharkLeap::ArchOver);
+  root.SetLocalScale(Vec3(1.2f));
   root.Add<RigidBody>().lockRotation = true;
 
   // It reaches the top of its leap just before the diver goes by.
@@ -67,16 +90,16 @@ void BuildSharkHappening(SceneObject& root) {
 void AddMist(SceneObject& root, Color color) {
   const float depth = std::min(Drop() * 0.6f, 30.0f);
   ParticleSystem& mist =
-      AddParticles(root, "Mist", Material::Sprite(PuffSprite()), kStand + Vec3(0, -depth, 0.3f * depth));
+      AddParticles(root, "Mist", Material::Sprite(GlowSprite()), kStandPosition + Vec3(0, -depth, 0.3f * depth));
   mist.loops = true;
   mist.duration = 9;
-  mist.bursts = {{2, 0}, {1, 2}, {1, 4.5f}, {1, 7}};
+  mist.bursts = {{3, 0}, {1, 2}, {2, 4.5f}, {1, 7}};
   mist.shape = {.radius = 0.45f * depth + 1, .angle = 90};
   mist.speed = {0.2f, 0.6f};
   mist.lifetime = 9;
-  mist.size = {0.5f * depth + 3, 0.7f * depth + 4};
-  mist.rotation = {0, 360};
-  mist.spin = {-6, 6};
+  mist.size = {0.6f * depth + 4, 0.8f * depth + 5};
+  mist.heightOverLife = Ramp(0.45f);
+  mist.rotation = {-15, 15};
   mist.color = color;
   mist.colorOverLife = FadeInAndOut();
 }
@@ -86,9 +109,9 @@ void BuildFogHappening(SceneObject& root) {
   fog.fogColor = Color::Hex(0x93A3AD);
   fog.fogMode = FogMode::Linear;
   fog.fogStartDistance = 1;
-  fog.fogEndDistance = 1.3f * (Drop() + 5);  // The sea stays faintly visible.
+  fog.fogEndDistance = 1.2f * (Drop() + 5);  // The sea stays faintly visible.
   fog.fogLightIntensity = 0.2f;
-  AddMist(root, Color::Hex(0xE4EDF0, 0.5f));
+  AddMist(root, Color::Hex(0xE4EDF0, 0.65f));
 }
 
 void BuildRockfallHappening(SceneObject& root) {
@@ -99,6 +122,7 @@ void BuildRockfallHappening(SceneObject& root) {
   rockfall.spawnRadius = 4;
   rockfall.spawnDelayFromDragStart = 0.2f;
   rockfall.spawnInterval = 0.14f;
+  rockfall.shakeIntensity = 0.06f;  // The aim follows the camera, so a hard shake would throw it off.
 }
 
 void BuildRedSeaHappening(SceneObject& root) {
@@ -112,11 +136,11 @@ void BuildCarHappening(SceneObject& root) {
   // It drops past the camera, and stays just ahead of the diver all the way down.
   auto& car = root.Add<CarHappeningController>();
   car.launchDelay = 0.1f;
-  car.flightTime = DiveTime(Drop()) - 0.6f;
-  car.spawnDistanceBehindCamera = 1;
-  car.spawnHeightOffset = 6;
-  car.spawnXForbiddenRange = 2.2f;
-  car.spawnXOffsetRange = 2.8f;
+  car.flightTime = 0.74f * DiveTime(Drop());
+  car.spawnDistanceBehindCamera = 0;
+  car.spawnHeightOffset = 3;
+  car.spawnXForbiddenRange = 2.1f;
+  car.spawnXOffsetRange = 2.5f;
   car.launchTorque = 0.35f;
 }
 

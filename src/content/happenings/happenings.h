@@ -9,7 +9,6 @@ void RegisterHappenings();
 
 void AddHappeningManager();
 
-/// Gives a cliff its cat seats and UFO paths, where the camera sees them. `stand` is where the diver's feet are, in the
-/// cliff's space, and `drop` how far the water lies below them. The cat sits within a metre behind the diver, so there
-/// must be ground there; the UFO needs open air in front.
+/// Gives a cliff its cat seat and UFO paths, where the camera sees them. `stand` is where the diver's feet are, in the
+/// cliff's space, and `drop` how far the water lies below them. Both need open air in front of the stand.
 void AddHappeningPlaces(SceneObject& cliff, Vec3 stand, float drop);

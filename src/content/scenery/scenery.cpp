@@ -33,6 +33,7 @@ void AddGull(SceneObject& flock, RandomStream& random, float radius) {
   // Every gull starts on the +X side of its circle, so the circles lie apart.
   SceneObject& gull = flock.AddChild("Gull", random.InsideUnitSphere() * Vec3(0.6f * radius, 2, 0.6f * radius));
   gull.layer = Layer::kBird;
+  gull.SetLocalScale(Vec3(1.3f));
   BuildGull(gull);
   gull.Get<Animator>()->speed = random.Range(0.8f, 1.2f);
   gull.Add<SphereCollider>().radius = 0.25f;
@@ -55,11 +56,11 @@ void ModelLampPost(MeshBuilder& lamp) {
   const Color iron = Color::Hex(0x39405A);
   lamp.Rod({0, -0.1f, 0}, {0, 0.8f, 0}, 0.05f, 0.04f, 6).Paint(Color::Hex(0x8A5F3A));
   lamp.Cylinder(0.1f, 0.04f, 6).Move(0, 0.8f, 0).Paint(iron);
-  lamp.Cone(0.085f, 0.09f, 6).Move(0, 1.09f, 0).Paint(iron);
+  lamp.Cone(0.04f, 0.07f, 6).Move(0, 1.09f, 0).Paint(iron);
 }
 
 void ModelLampGlass(MeshBuilder& glass) {
-  glass.Lathe({{0.09f, 0.82f}, {0.15f, 0.95f}, {0.07f, 1.05f}}, 6).Gradient(kFlame, Color::Hex(0xFFF3B8));
+  glass.Lathe({{0.09f, 0.82f}, {0.13f, 0.95f}, {0.03f, 1.06f}}, 6).Gradient(kFlame, Color::Hex(0xFFF3B8));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class SceneObject;
 SceneObject& AddBalloon(SceneObject& cliff, Vec3 position, int look = 0);
 /// 7 m long; sways `sway` metres to either side along X.
 SceneObject& AddHelicopter(SceneObject& cliff, Vec3 position, float sway = 3);
-/// Gulls of 1.6 m span that circle `center` at about `radius`, within 2 m of its height.
+/// Gulls of 2.2 m span that circle `center` at about `radius`, within 2 m of its height.
 SceneObject& AddGulls(SceneObject& cliff, Vec3 center, int count = 3, float radius = 4);
 
 // For these four, `position` lies on the water. The diver passes through them.

@@ -34,6 +34,7 @@ class GoalSphereSystem : public Component {
 
   // The attempt's result, which outlives a scene.
   static bool IsGameResultDecided() { return result->isGameResultDecided; }
+  static bool IsPlayerAtGoal() { return result->isPlayerAtGoal; }
   static void ResetGameResult();
   static void SetPlayerInWater() { result->isPlayerInWater = true; }
   /// These two fail the attempt, unless it is decided or being judged.

@@ -164,7 +164,11 @@ void WaterSplash::SinkRock(SceneObject& rock) {
 
 void WaterSplash::SplashDiver(SceneObject& body) {
   if (const auto speedLines = ConcentrationLineEffectController::Instance) speedLines->StopMonitoringAndHideEffect();
-  if (WaterFlashEffect::Instance) WaterFlashEffect::Instance->PlayFlash();
+  if (const auto flash = WaterFlashEffect::Instance) {
+    flash->PlayFlash();
+    // A perfect dive is judged just above the surface, and the flash has cleared its bubbles.
+    if (GoalSphereSystem::IsPlayerAtGoal()) flash->PlayBubbleEffect();
+  }
   if (!enablePlayerSplashEffect) return;
 
   PlayEffect("humanInWater");
@@ -198,7 +202,8 @@ void WaterSplash::JudgeWaterEntry(SceneObject& body) {
 void WaterSplash::HandleEnemyWaterSplash(Collider& waterCollider, bool /*isAlreadyDefeated*/) {
   const Handle<SceneObject> root = EnemyRootOf(waterCollider.Object());
   Log::WarningIf(!root, "敵のルートオブジェクトが見つかりませんでした");
-  Log::ErrorIf(enableDebugLogs && !enemySplashEffect, "敵用パーティクルシステム（enemySplashEffect）が設定されていません！");
+  Log::ErrorIf(enableDebugLogs && !enemySplashEffect,
+               "敵用パーティクルシステム（enemySplashEffect）が設定されていません！");
   Reactivate({enemySplashEffect, enemySplashEffectRoot}, waterCollider.Object().Position());
   if (root && processingEnemies.insert(root).second) {
     RegisterForCleanup(StartRoutine(RemoveEnemyLater(root)), "DelayedEnemyDestruction");
@@ -215,8 +220,8 @@ Routine WaterSplash::RemoveEnemyLater(Handle<SceneObject> root) {
 }
 
 void WaterSplash::DebugPlayerSplashSettings() const {
-  Log::Info("[korvane] [プレイヤー着水] enabled: {}, playerSplashEffect: {}, splashEffect: {}", enablePlayerSplashEffect,
-            static_cast<bool>(playerSplashEffect), static_cast<bool>(splashEffect));
+  Log::Info("[korvane] [プレイヤー着水] enabled: {}, playerSplashEffect: {}, splashEffect: {}",
+            enablePlayerSplashEffect, static_cast<bool>(playerSplashEffect), static_cast<bool>(splashEffect));
 }
 
 void WaterSplash::DebugJudgmentSettings() const {

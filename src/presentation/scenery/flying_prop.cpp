@@ -17,11 +17,12 @@ void FlyingProp::OnStart() {
 
 void FlyingProp::OnFrame() {
   if (retry.HasRestartEnded() && _hasFallen) ResetToStart();
-  if (_hasFallen) {
-    Object().SetRotation(AngleAxis(fallRotationSpeed * Time::Delta(), kUp) * Object().Rotation());
-  } else {
-    Fly(Time::Delta());
-  }
+  if (!_hasFallen) Fly(Time::Delta());
+}
+
+// Between steps a falling body is seen a little behind its true pose, and turning it there would hold it back.
+void FlyingProp::OnPhysicsStep() {
+  if (_hasFallen) Object().SetRotation(AngleAxis(fallRotationSpeed * Time::Delta(), kUp) * Object().Rotation());
 }
 
 void FlyingProp::OnContact(const Contact& contact) { OnHit(contact.other.Object()); }

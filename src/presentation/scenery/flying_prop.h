@@ -27,6 +27,7 @@ class FlyingProp : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
   void OnContact(const Contact& contact) override;
   void ResetToStart();
 

@@ -26,7 +26,11 @@ void SharkJumper::OnFrame() {
   if (retry.HasRestartEnded() && _hasJumped) ResetToStart();
   if (!ParabolicJumpTrajectory::Instance) return;
   WatchAimingLine();
-  _hasJumped ? Soar() : Swim();
+  if (!_hasJumped) Swim();
+}
+
+void SharkJumper::OnPhysicsStep() {
+  if (_hasJumped && ParabolicJumpTrajectory::Instance) Soar();
 }
 
 void SharkJumper::WatchAimingLine() {

@@ -32,6 +32,7 @@ class SharkJumper : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void OnPhysicsStep() override;
   void WatchAimingLine();
   void Swim();
   void Soar();
