@@ -4,11 +4,19 @@ namespace {
 
 constexpr int kSize = Shoreline::kTexels;
 constexpr int kExactTexels = 3;  ///< Distances are exact this near to a waterline, and stepped outward from there.
+constexpr int kUnit = 32;  ///< Distances are whole numbers, this many to a texel, which sweep far faster than floats.
+
+constexpr int16_t Cost(float texels) { return static_cast<int16_t>(texels * kUnit + 0.5f); }
+
+/// Shortens a row's distances by way of another row, a fixed move away.
+void Relax(int16_t* __restrict row, const int16_t* __restrict source, int16_t cost) {
+  for (int x = 4; x < kSize - 4; ++x) row[x] = std::min(row[x], static_cast<int16_t>(source[x] + cost));
+}
 
 }  // namespace
 
 void Shoreline::Trace(std::span<const DrawItem> items, float waterHeight, const Rect& area) {
-  distances.assign(size_t{kSize} * kSize, kSize);
+  distances.assign(size_t{kSize} * kSize, Cost(kSize));
   for (const DrawItem& item : items) {
     const bool breaksSurface = item.bounds.min.y < waterHeight && item.bounds.max.y >= waterHeight;
     if (item.isScenery && breaksSurface) Slice(**item.mesh, item.toWorld, waterHeight, area);
@@ -44,51 +52,49 @@ void Shoreline::MarkSegment(Vec2 from, Vec2 to) {
   for (int y = first.y; y <= last.y; ++y) {
     for (int x = first.x; x <= last.x; ++x) {
       const Vec2 offset = Vec2(x, y) - from;
-      float& distance = distances[y * kSize + x];
-      distance = std::min(distance, Distance(offset, along * Clamp01(Dot(offset, perUnit))));
+      int16_t& distance = distances[y * kSize + x];
+      distance = std::min(distance, Cost(Distance(offset, along * Clamp01(Dot(offset, perUnit)))));
     }
   }
 }
 
 // One sweep of a chamfer transform. The knight's moves keep its contours round.
 void Shoreline::Spread(int rowStep) {
-  struct Move {
-    int across;
-    int rowsBack;
-  };
-  static constexpr std::array<Move, 7> kMoves{{{0, 1}, {-1, 1}, {1, 1}, {-2, 1}, {2, 1}, {-1, 2}, {1, 2}}};
-
   for (int done = 2; done < kSize; ++done) {
-    float* row = &distances[size_t{kSize} * (rowStep > 0 ? done : kSize - 1 - done)];
-    for (const auto [across, rowsBack] : kMoves) {
-      const float* source = row - ptrdiff_t{kSize} * rowStep * rowsBack;
-      const float cost = Length(Vec2(across, rowsBack));
-#pragma GCC ivdep
-      for (int x = 4; x < kSize - 4; ++x) row[x] = std::min(row[x], source[x + across] + cost);
+    int16_t* row = &distances[size_t{kSize} * (rowStep > 0 ? done : kSize - 1 - done)];
+    const int16_t* last = row - ptrdiff_t{kSize} * rowStep;
+    const int16_t* beforeLast = last - ptrdiff_t{kSize} * rowStep;
+    Relax(row, last, Cost(1));
+    for (const int side : {-1, 1}) {
+      Relax(row, last + side, Cost(1.414f));
+      Relax(row, last + side + side, Cost(2.236f));
+      Relax(row, beforeLast + side, Cost(2.236f));
     }
-    for (int i = 1, x = rowStep > 0 ? 1 : kSize - 2; i < kSize; ++i, x += rowStep) {
-      row[x] = std::min(row[x], row[x - rowStep] + 1);
+    int carried = Cost(kSize);
+    for (int i = 0, x = rowStep > 0 ? 0 : kSize - 1; i < kSize; ++i, x += rowStep) {
+      carried = std::min<int>(row[x], carried + kUnit);
+      row[x] = static_cast<int16_t>(carried);
     }
   }
 }
 
 void Shoreline::Encode(float metresPerTexel) {
-  constexpr int kSteps = 2048;
-  constexpr float kFadeTexels = 24;  // Toward its rim the map reads as open sea, as all that lies beyond it does.
-  std::array<PackedColor, kSteps + 1> texelAtStep;
-  for (int step = 0; step <= kSteps; ++step) {
-    const float share = Progress(step, kSteps);
-    texelAtStep[step] = Pack({share * kFarReach / kNearReach, std::sqrt(share)});
+  const int farthest = Cost(std::min(kFarReach / metresPerTexel, float{kSize}));
+  texelAtDistance.resize(farthest + 1);
+  for (int distance = 0; distance <= farthest; ++distance) {
+    const float share = Progress(distance, farthest);
+    texelAtDistance[distance] = Pack({share * kFarReach / kNearReach, std::sqrt(share)});
   }
 
-  std::array<uint8_t, size_t{4} * kSize> row;
+  constexpr int kFadeTexels = 24;  // Toward its rim the map reads as open sea, as all that lies beyond it does.
+  std::array<int, kSize> leastAt;
+  for (int i = 0; i < kSize; ++i) leastAt[i] = farthest - farthest * std::min(i, kSize - 1 - i) / kFadeTexels;
+
+  std::array<PackedColor, kSize> row;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
-      const auto fromRim = static_cast<float>(std::min(std::min(x, kSize - 1 - x), std::min(y, kSize - 1 - y)));
-      const float share =
-          std::max(distances[y * kSize + x] * (metresPerTexel / kFarReach), 1 - fromRim * (1 / kFadeTexels));
-      std::ranges::copy(texelAtStep[std::min(static_cast<int>(share * kSteps), kSteps)], &row[4 * x]);
+      row[x] = texelAtDistance[std::clamp<int>(distances[y * kSize + x], std::max(leastAt[x], leastAt[y]), farthest)];
     }
-    map->Write({0, y}, {kSize, 1}, row);
+    map->Write({0, y}, {kSize, 1}, {row[0].data(), sizeof row});
   }
 }

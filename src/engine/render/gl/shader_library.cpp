@@ -24,12 +24,29 @@ std::string InfoLog(Getter get, GLuint object) {
   return text.data();
 }
 
+GLuint Compile(GLenum stage, const std::string& source, std::string_view name) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint status = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+  if (status != GL_TRUE) Log::Error("The shader {} does not compile: {}", name, InfoLog(glGetShaderInfoLog, shader));
+  return shader;
+}
+
 }  // namespace
 
 Program::Program(std::string_view name, const std::string& source) {
-  Attach(GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n" + source, name);
-  Attach(GL_FRAGMENT_SHADER, "#version 300 es\n" + source, name);
+  const std::array stages{Compile(GL_VERTEX_SHADER, "#version 300 es\n#define VERTEX\n" + source, name),
+                          Compile(GL_FRAGMENT_SHADER, "#version 300 es\n" + source, name)};
+  for (const GLuint stage : stages) glAttachShader(program, stage);
   glLinkProgram(program);
+  for (const GLuint stage : stages) {
+    glDetachShader(program, stage);
+    glDeleteShader(stage);
+  }
+
   GLint status = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &status);
   isLinked = status == GL_TRUE;
@@ -42,18 +59,6 @@ Program::Program(std::string_view name, const std::string& source) {
 
 void Program::Set(std::string_view uniform, const Mat4& value) const {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
-}
-
-void Program::Attach(GLenum stage, const std::string& source, std::string_view name) const {
-  const GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint status = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
-  if (status != GL_TRUE) Log::Error("The shader {} does not compile: {}", name, InfoLog(glGetShaderInfoLog, shader));
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
 }
 
 void Program::FindUniforms() {

@@ -21,7 +21,6 @@ class Program {
   void Set(std::string_view uniform, const Mat4& value) const;
 
  private:
-  void Attach(GLenum stage, const std::string& source, std::string_view name) const;
   void FindUniforms();
   GLint Location(std::string_view uniform) const;
 
