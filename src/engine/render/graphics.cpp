@@ -9,10 +9,13 @@
 
 namespace {
 
-/// Pixels that the window cannot show are not worth drawing.
-glm::ivec2 BackBufferSize(const Viewport& viewport, const QualityPreset& quality) {
-  const glm::ivec2 wanted = glm::round(Vec2(Screen::Resolution()) * quality.renderScale);
-  return glm::max(glm::min(wanted, viewport.size), 1);
+/// Pixels that the window cannot show are not drawn. Where that is about half of those asked for, multisampling takes
+/// their place: it smooths the edges as they would have, at about their cost.
+void TargetBackBuffer(BackBuffer& buffer, const Viewport& viewport, const QualityPreset& quality) {
+  constexpr float kSurplusWorthSamples = 1.35f;  // Along one side.
+  const Vec2 wanted = glm::round(Vec2(Screen::Resolution()) * quality.renderScale);
+  const bool hasSurplus = wanted.y >= kSurplusWorthSamples * static_cast<float>(viewport.size.y);
+  buffer.Target(glm::max(glm::min(glm::ivec2(wanted), viewport.size), 1), hasSurplus ? 4 : quality.msaaSamples);
 }
 
 void TargetWindow(const Viewport& viewport, bool clears) {
@@ -34,6 +37,7 @@ struct Graphics::Passes {
   ScenePass scene{shaders, textures};
   LensPass lens{shaders};
   OverlayPass overlay{shaders, textures};
+  GLsync lastPicture = nullptr;
 };
 
 Graphics::Graphics() : passes(std::make_unique<Passes>()) {
@@ -41,7 +45,10 @@ Graphics::Graphics() : passes(std::make_unique<Passes>()) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
-Graphics::~Graphics() { glUseProgram(0); }  // A program in use would outlive its deletion.
+Graphics::~Graphics() {
+  glDeleteSync(passes->lastPicture);
+  glUseProgram(0);  // A program in use would outlive its deletion.
+}
 
 void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
   passes->textures.ReleaseUnused();
@@ -49,6 +56,16 @@ void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
   TargetWindow(viewport, !hasScene || viewport.size != viewport.windowSize);
   if (hasScene) passes->lens.Draw(passes->backBuffer.Picture(), passes->list.view);
   passes->overlay.Draw(overlay, viewport);
+  AwaitLastPicture();
+}
+
+/// A driver left to itself queues up many pictures, which costs memory and makes the pointer lag.
+void Graphics::AwaitLastPicture() {
+  constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;
+  GLsync last = std::exchange(passes->lastPicture, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  if (!last) return;
+  glClientWaitSync(last, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNanoseconds);
+  glDeleteSync(last);
 }
 
 bool Graphics::DrawScene(const Viewport& viewport) {
@@ -56,7 +73,7 @@ bool Graphics::DrawScene(const Viewport& viewport) {
   const QualityPreset quality = QualityPreset::Active() ? *QualityPreset::Active() : QualityPreset{};
   passes->list.Collect(View::From(*Camera::AllLive().back()));
   passes->scene.Prepare(passes->list, quality);
-  passes->backBuffer.Target(BackBufferSize(viewport, quality), quality.msaaSamples);
+  TargetBackBuffer(passes->backBuffer, viewport, quality);
   passes->scene.Draw(passes->list);
   passes->backBuffer.Resolve();
   return true;

@@ -21,6 +21,7 @@ class Graphics {
   struct Passes;
 
   bool DrawScene(const Viewport& viewport);
+  void AwaitLastPicture();
 
   std::unique_ptr<Passes> passes;
 };

@@ -121,13 +121,16 @@ TEST_F(DrawingTest, TheBackBufferFollowsResolutionScaleAndSamples) {
     for (int row = 500; row < 520; ++row) count += GreyPixels(picture, row);
     return count;
   };
-  EXPECT_EQ(softness(), 0) << "no larger than the window, so not filtered at all";
+  EXPECT_EQ(softness(), 0);
 
   QualityPreset::Activate(std::make_shared<QualityPreset>(QualityPreset{.msaaSamples = 4}));
   const int multisampled = softness();
   EXPECT_GT(multisampled, 10);
 
   QualityPreset::Active()->msaaSamples = 1;
+  Screen::SetResolution(1080, 2340);
+  EXPECT_EQ(softness(), multisampled) << "pixels beyond the window's become samples";
+
   Screen::SetResolution(135, 292);
   const int coarse = softness();
   EXPECT_GT(coarse, 2 * multisampled);

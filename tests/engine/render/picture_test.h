@@ -14,7 +14,10 @@ class PictureTest : public EngineTest {
   static constexpr Color kGreen{0, 1, 0};
   static constexpr Color kBlue{0, 0, 1};
 
-  PictureTest() { AddCamera(); }
+  PictureTest() {
+    Screen::SetResolution(host.windowSize.x, host.windowSize.y);
+    AddCamera();
+  }
 
   void AddCamera() {
     camera = Scene::Create("Camera").Add<Camera>();
