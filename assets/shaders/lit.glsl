@@ -86,10 +86,17 @@ uniform sampler2DShadow uSceneryShadow;
 uniform sampler2DShadow uNearShadow;
 uniform sampler2DShadow uFarShadow;
 
+// Four filtered reads hide the texels of a map that is seen from close by.
+float SoftShadow(sampler2DShadow map, vec3 place) {
+  vec3 aside = vec3(0.5, -0.5, 0.0) / float(textureSize(map, 0).x);
+  return 0.25 * (texture(map, place + aside.xxz) + texture(map, place + aside.xyz) + texture(map, place + aside.yxz) +
+                 texture(map, place + aside.yyz));
+}
+
 void main() {
   float sun = texture(uSceneryShadow, vSceneryShadow);
 #if CASCADES > 0
-  sun *= texture(uNearShadow, vNearShadow);
+  sun *= SoftShadow(uNearShadow, vNearShadow);
 #endif
 #if CASCADES > 1
   sun *= texture(uFarShadow, vFarShadow);

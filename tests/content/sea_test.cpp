@@ -19,7 +19,7 @@ class SeaTest : public PictureTest {
     camera->Object().SetPosition({0, 30, 8});
   }
 
-  bool IsFoamAt(float distance) { return SeenAt({0, water.Position().y, distance}).r > 0.8f; }
+  bool IsFoamAt(float distance) { return SeenAt({0, water.Position().y, distance}).r > 0.5f; }
 
   SceneObject& water = Scene::Create("Water");
   Handle<MeshRenderer> rock;

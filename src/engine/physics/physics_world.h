@@ -56,10 +56,16 @@ class PhysicsWorld {
   // The step
   void Simulate(float seconds);
   float SafeDuration(MovingBody& body, float seconds) const;
+  /// The default pools take 7 MB, for thousands of touching pairs. One that runs out falls back on the heap.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return pools;
+  }
   static bool OnContactPoint(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int);
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

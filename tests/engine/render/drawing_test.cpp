@@ -82,6 +82,15 @@ TEST_F(DrawingTest, EveryChunkOfALargeMeshIsDrawnWhenItComesIntoView) {
   }
 }
 
+TEST_F(DrawingTest, TheLayersOfABlendedMeshKeepTheirOrder) {
+  MeshBuilder layers;
+  layers.Plane({4, 4}, 20, 20).Paint(kRed);
+  layers.Plane({4, 8}).Paint(kGreen);
+  AddMesh(Scene::Create("Decal"), layers.Build(), Material::Sprite());
+  for (const Vec3& point : {Vec3{-1, 0, -1}, {1, 0, -1}, {-1, 0, 1}, {1, 0, 1}})
+    EXPECT_THAT(SeenAt(point), LooksLike(kGreen));
+}
+
 TEST_F(DrawingTest, ASkinnedMeshAndItsBoundsFollowTheBones) {
   SceneObject& figure = Scene::Create("Figure");
   figure.SetPosition({0, 0, -1});

@@ -42,8 +42,16 @@ void GeometryStore::Prepare(const DrawList& drawList) {
 }
 
 void GeometryStore::DrawWhole(const DrawItem& item) {
-  VerticesOf(item).Draw(item.mesh ? meshes.Get(*item.mesh).indices
-                                  : list->GeneratedIndices().subspan(item.generated.first, item.generated.count));
+  const IndexRange range = WholeRange(item);
+  VerticesOf(item).Draw(ModelledIndices(item).subspan(range.first, range.count));
+}
+
+IndexRange GeometryStore::WholeRange(const DrawItem& item) {
+  return item.mesh ? IndexRange{0, static_cast<uint32_t>(3 * (*item.mesh)->TriangleCount())} : item.generated;
+}
+
+std::span<const uint32_t> GeometryStore::ModelledIndices(const DrawItem& item) const {
+  return item.mesh ? (*item.mesh)->indices : list->GeneratedIndices();
 }
 
 bool GeometryStore::PickFromRanges(const DrawItem& item) {
@@ -64,12 +72,15 @@ bool GeometryStore::PickFromRanges(const DrawItem& item) {
       picked.resize(end);
     }
   };
-  if (item.mesh) {
+  if (IsChunked(item)) {
     const ChunkedMesh& mesh = meshes.Get(*item.mesh);
     pick(mesh.indices, [&mesh](uint32_t i) { return mesh.planes[i / 3]; });
   } else {
-    const auto corner = [this](uint32_t i) { return list->GeneratedVertices()[list->GeneratedIndices()[i]].position; };
-    pick(list->GeneratedIndices(), [&](uint32_t i) { return PlaneThrough(corner(i), corner(i + 1), corner(i + 2)); });
+    const std::span<const uint32_t> indices = ModelledIndices(item);
+    const auto corner = [&](uint32_t i) {
+      return item.mesh ? (*item.mesh)->positions[indices[i]] : list->GeneratedVertices()[indices[i]].position;
+    };
+    pick(indices, [&](uint32_t i) { return PlaneThrough(corner(i), corner(i + 1), corner(i + 2)); });
   }
   return !picked.empty();
 }

@@ -12,7 +12,7 @@ class GeometryStore {
   /// Calls `visit` with the world bounds and the range of each chunk of the item.
   template <class Visit>
   void ForEachChunk(const DrawItem& item, const Visit& visit) {
-    if (!item.mesh) return visit(item.bounds, item.generated);
+    if (!IsChunked(item)) return visit(item.bounds, WholeRange(item));
     for (const Chunk& chunk : meshes.Get(*item.mesh).chunks) visit(chunk.bounds.Transformed(item.toWorld), chunk.range);
   }
 
@@ -43,6 +43,10 @@ class GeometryStore {
     std::vector<Chunk> chunks;
   };
 
+  /// Chunks reorder triangles, and blended ones must be drawn as they were modelled.
+  static bool IsChunked(const DrawItem& item) { return item.mesh && item.stage != DrawItem::Stage::Blended; }
+  static IndexRange WholeRange(const DrawItem& item);
+  std::span<const uint32_t> ModelledIndices(const DrawItem& item) const;
   bool PickFromRanges(const DrawItem& item);
   const GlVertices& VerticesOf(const DrawItem& item) { return item.mesh ? meshes.Get(*item.mesh).vertices : generated; }
 

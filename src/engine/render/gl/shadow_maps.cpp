@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kCascadeDivisor = 4;  ///< A cascade's resolution is the preset's divided by this.
+constexpr int kCascadeDivisor = 3;  ///< A cascade's resolution is the preset's divided by this.
 constexpr float kWidthStep = 8;     ///< Cascades grow by whole steps, so that their texels rarely change.
 constexpr float kMargin = 0.02f;    ///< Of a map's width, kept empty: its rim stands for all that lies outside.
 constexpr std::array<float, ShadowMaps::kMaxCascades> kMaxWidths{22, 90};
@@ -65,7 +65,8 @@ void ShadowMaps::DrawScenery(const DrawList& list, int resolution) {
   Casters scenery;
   for (const DrawItem& item : list.Items()) {
     if (item.shadow != DrawItem::Shadow::Scenery) continue;
-    geometry.ForEachChunk(item, [&](const Bounds& chunk, IndexRange) { scenery.Add(item, chunk.Transformed(worldToSun)); });
+    geometry.ForEachChunk(item,
+                          [&](const Bounds& chunk, IndexRange) { scenery.Add(item, chunk.Transformed(worldToSun)); });
   }
   const Bounds extent = scenery.extent.value_or(Bounds{});
   const float margin = Width(extent) * kMargin + 0.1f;
