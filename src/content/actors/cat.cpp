@@ -88,7 +88,7 @@ AnimationClip Sitting() {
 }
 
 Pose Spreadeagle(float flail) {
-  return Swish(Limbs(Pose(), -55 + flail, 45 + flail, 62).Turn("Head", -35, flail / 2), flail);
+  return Swish(Limbs(Pose(), -55 + flail, 45 + flail, 62).Turn("Head", 40, flail / 2), flail);
 }
 
 AnimationClip Pouncing() {

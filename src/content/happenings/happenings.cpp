@@ -65,7 +65,7 @@ void BuildCatHappening(SceneObject& root) {
 void BuildUfoHappening(SceneObject& root) {
   BuildUfo(root.AddChild("Model", {}, Euler(-14, 0, 0)));
   auto& ufo = root.Add<UFOHappeningController>();
-  ufo.moveSpeed = 2 + 0.6f * Drop() / DiveTime(Drop());  // The diver catches up with it near the water.
+  ufo.moveSpeed = 3 + 0.4f * Drop() / DiveTime(Drop());  // Slow enough for the diver to catch up with it.
   ufo.rotationSpeed = 0.3f;
   ufo.hoverFrequency = 0.4f;
 }
@@ -136,7 +136,7 @@ void BuildCarHappening(SceneObject& root) {
   // It drops past the camera, and stays just ahead of the diver all the way down.
   auto& car = root.Add<CarHappeningController>();
   car.launchDelay = 0.1f;
-  car.flightTime = 0.74f * DiveTime(Drop());
+  car.flightTime = DiveTime(Drop()) - 0.9f;
   car.spawnDistanceBehindCamera = 0;
   car.spawnHeightOffset = 3;
   car.spawnXForbiddenRange = 2.1f;
