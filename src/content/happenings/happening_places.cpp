@@ -12,7 +12,7 @@ HappeningLocator CatSeat(SceneObject& places) {
 HappeningPath UfoPath(SceneObject& places, float side, float drop) {
   const float hoverDepth = std::min(12.0f, drop - 3);
   const Vec3 hover{(0.9f + 0.1f * hoverDepth) * side, -hoverDepth, 2.6f + 0.55f * hoverDepth};
-  const Vec3 lowest{3 * side, 3 - 0.85f * drop, 10 + 0.17f * drop};
+  const Vec3 lowest{3 * side, 3 - 0.85f * drop, 10 + 0.3f * drop};  // Beyond the goal, so as not to hide it.
 
   HappeningPath path{.pathName = side < 0 ? "Left" : "Right", .happeningType = HappeningType::UFO};
   const auto addWaypoint = [&](Vec3 position) { path.waypoints.emplace_back(places.AddChild("Waypoint", position)); };
