@@ -54,7 +54,7 @@ void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
   passes->textures.ReleaseUnused();
   const bool hasScene = !overlay.hidesScene && DrawScene(viewport);
   TargetWindow(viewport, !hasScene || viewport.size != viewport.windowSize);
-  if (hasScene) passes->lens.Draw(passes->backBuffer.Picture(), passes->list.view);
+  if (hasScene) passes->lens.Draw(passes->backBuffer, viewport.size, passes->list.view);
   passes->overlay.Draw(overlay, viewport);
   AwaitLastPicture();
 }

@@ -8,6 +8,7 @@ class BackBuffer {
   void Target(glm::ivec2 pixels, int samplesPerPixel);
   void Resolve() const;  ///< Ends the drawing.
   GLuint Picture() const { return picture; }
+  glm::ivec2 Size() const { return size; }
 
  private:
   void Allocate();

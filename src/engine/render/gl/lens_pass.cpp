@@ -51,14 +51,20 @@ LensPass::LensPass(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
   }
 }
 
-void LensPass::Draw(GLuint picture, const View& view) {
+void LensPass::Draw(const BackBuffer& buffer, glm::ivec2 viewportSize, const View& view) {
   FollowCamera(view);
   const Vec3 motion = ClampLength(cameraVelocity / kFullBlurSpeed, 1) * BlurIntensity();
   const Vec4 streak = Length(motion) > kMinBlur ? view.worldToClip * Vec4(motion, 0) : Vec4();
   const float distortion = DistortionIntensity();
+  const bool isPlain = distortion == 0 && streak == Vec4();
 
-  BindTexture(TextureUnit::Main, picture);
-  if (distortion == 0 && streak == Vec4()) return DrawCells(CornersOf(0, 0, kColumns, kRows), 0, {});
+  // A copy from pixel to pixel needs no filtering, which is a third of its cost.
+  const GLint filter = isPlain && buffer.Size() == viewportSize ? GL_NEAREST : GL_LINEAR;
+  BindTexture(TextureUnit::Main, buffer.Picture());
+  for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, which, filter);
+
+  if (isPlain) return DrawCells(CornersOf(0, 0, kColumns, kRows), 0, {});
   DrawCells(innerCells, distortion, {});
   DrawCells(outerCells, distortion, streak);
 }

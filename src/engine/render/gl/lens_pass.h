@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/render/gl/back_buffer.h"
 #include "engine/render/gl/shader_library.h"
 
-/// Stretches the back buffer over the viewport, through the lens effects. They are worked out at the vertices of a grid,
-/// so distortion is free, and only the cells away from the middle pay for blur.
+/// Stretches the back buffer over the viewport, through the lens effects. They are worked out at the vertices of a
+/// grid, so distortion is free, and only the cells away from the middle pay for blur.
 class LensPass {
  public:
   explicit LensPass(ShaderLibrary& shaderLibrary);
 
-  void Draw(GLuint picture, const View& view);
+  void Draw(const BackBuffer& buffer, glm::ivec2 viewportSize, const View& view);
 
  private:
   void FollowCamera(const View& view);
