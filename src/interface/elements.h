@@ -4,10 +4,21 @@
 
 #include <string_view>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 inline void SetText(Handle<Label> label, std::string_view text) {
   if (label) label->SetText(text);
+}
+
+inline void SetColor(Handle<Graphic> graphic, Color color) {
+  if (graphic) graphic->color = color;
+}
+inline void SetAlpha(Handle<Graphic> graphic, float alpha) {
+  if (graphic) graphic->SetAlpha(alpha);
+}
+inline void SetFill(Handle<Image> image, float amount) {
+  if (image) image->fillAmount = amount;
 }
 
 inline void SetShown(Handle<SceneObject> object, bool shown) {

@@ -60,10 +60,11 @@ void RealEstateManager::OnPause(bool paused) {
 
 // The owned list
 
-void RealEstateManager::OwnedPropertiesData::Read(const JsonReader& json) { json.Read("ids", ids); }
+void RealEstateManager::OwnedPropertiesData::Read(const JsonReader& json) { json.Member("ids").To(ids); }
 
 void RealEstateManager::LoadOwnedProperties() {
   if (!Store::Has(KEY_OWNED_PROPERTIES)) return;
+  // An integer under the key gives the fallback, and so counts as unreadable rather than as empty.
   const std::string text = Store::GetText(KEY_OWNED_PROPERTIES, "not a text");
   if (text.empty()) return;
   try {

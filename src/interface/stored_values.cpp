@@ -5,13 +5,11 @@
 #include <limits>
 
 #include "engine/platform/store.h"
+#include "services/calendar_ticks.h"
 
 namespace {
 
-using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
-
-constexpr std::chrono::sys_days kFirstDay{std::chrono::year{1} / 1 / 1};
-constexpr Ticks kCalendarLength = std::chrono::sys_days{std::chrono::year{10000} / 1 / 1} - kFirstDay;
+constexpr Tavix::Ticks kCalendarLength = Tavix::CalendarTicks(std::chrono::sys_days{std::chrono::year{10000} / 1 / 1});
 constexpr int64_t kLocalClockMark = std::numeric_limits<int64_t>::min();
 
 std::optional<int64_t> LoadDecimal(std::string_view key) {
@@ -36,11 +34,11 @@ void StoreLong(std::string_view key, int64_t amount) { Store::SetText(key, std::
 std::optional<Device::TimePoint> LoadTime(std::string_view key) {
   const std::optional<int64_t> packed = LoadDecimal(key);
   if (!packed) return std::nullopt;
-  const Ticks ticks{*packed ^ kLocalClockMark};
-  if (ticks < Ticks::zero() || ticks >= kCalendarLength) return std::nullopt;
-  return kFirstDay + std::chrono::floor<Device::TimePoint::duration>(ticks);
+  const Tavix::Ticks ticks{*packed ^ kLocalClockMark};
+  if (ticks.count() < 0 || ticks >= kCalendarLength) return std::nullopt;
+  return Tavix::FromCalendarTicks(ticks);
 }
 
 void StoreTime(std::string_view key, Device::TimePoint time) {
-  StoreLong(key, Ticks(time - kFirstDay).count() | kLocalClockMark);
+  StoreLong(key, Tavix::CalendarTicks(time).count() | kLocalClockMark);
 }

@@ -10,14 +10,6 @@ namespace {
 constexpr float kFadeOutSeconds = 0.5f;
 constexpr float kProgressLogInterval = 0.2f;
 
-void SetColor(Handle<Graphic> graphic, Color color) {
-  if (graphic) graphic->color = color;
-}
-
-void SetAlpha(Handle<Graphic> graphic, float alpha) {
-  if (graphic) graphic->SetAlpha(alpha);
-}
-
 Color ColorOf(Handle<Graphic> graphic) { return graphic ? graphic->color : kTransparent; }
 
 bool LogsScreens() { return GameConstants::ENABLE_BALL_MANAGER_LOGS(); }

@@ -79,9 +79,8 @@ Routine UIManager::BlinkFastForward() {
 
 void UIManager::SetFastForwardAlpha(float alpha) {
   if (!fastForwardIcon) return;
-  fastForwardIcon->Object().Visit(Inactive::Include, [alpha](const SceneObject& part) {
-    if (const Handle<Image> image = part.Get<Image>()) image->SetAlpha(alpha);
-  });
+  fastForwardIcon->Object().Visit(Inactive::Include,
+                                  [alpha](const SceneObject& part) { SetAlpha(part.Get<Image>(), alpha); });
 }
 
 // The risky-dive notice
@@ -102,7 +101,7 @@ Routine UIManager::BlinkRiskyDiveNotification() {
   for (int blink = 0; blink < kNoticeBlinks; ++blink) {
     for (float elapsed = 0; elapsed < kNoticeBlinkSeconds;) {
       const float darkness = elapsed < kNoticeDimmingSeconds ? elapsed / kNoticeDimmingSeconds : 0;
-      riskyDiveNotificationText->color = Lerp(kNoticeRed, kNoticeDarkRed, darkness);
+      SetColor(riskyDiveNotificationText, Lerp(kNoticeRed, kNoticeDarkRed, darkness));
       elapsed += Time::RealDelta();
       co_await NextFrame();
     }

@@ -160,13 +160,13 @@ Routine ZumoClipManager::Upload() {
     UpdateUI();
     RefreshHeader();
     if (HasThumbnails()) co_await ShiftAndPopThumbnailWithDuration(duration * (1 - kBarShare));
-    if (uploadBar) uploadBar->fillAmount = 0;
+    SetFill(uploadBar, 0);
   }
   FinishUpload();
 }
 
 Routine ZumoClipManager::AnimateBar(float from, float to, float duration) {
-  co_await Tween(duration, [this, from, to](float t) { uploadBar->fillAmount = Lerp(from, to, t); });
+  co_await Tween(duration, [this, from, to](float t) { SetFill(uploadBar, Lerp(from, to, t)); });
   co_await NextFrame();
 }
 
@@ -174,7 +174,7 @@ void ZumoClipManager::CompleteUploadImmediately() {
   StopAllRoutines();  // A running upload would spend the same coins again.
   PublishVideos(UploadableCount());
   FinishUpload();
-  if (uploadBar) uploadBar->fillAmount = 0;
+  SetFill(uploadBar, 0);
   InitializeThumbnailVisibility();
   UpdateUI();
   RefreshHeader();

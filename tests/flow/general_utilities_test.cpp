@@ -10,8 +10,11 @@ namespace {
 
 TEST(PriorityQueueTest, ItemsComeInTheChosenOrderAndLookingLeavesThemIn) {
   const auto byLastDigit = [](int a, int b) { return a % 10 - b % 10; };
-  std::pair<PriorityQueue<int>, std::vector<int>> cases[] = {
-      {{4, 0}, {31, 19, 5, 3}}, {{4, 1}, {3, 5, 19, 31}}, {{4, byLastDigit}, {31, 3, 5, 19}}};
+  const auto allEqual = [](int, int) { return 0; };
+  std::pair<PriorityQueue<int>, std::vector<int>> cases[] = {{{4, 0}, {31, 19, 5, 3}},
+                                                             {{4, 1}, {3, 5, 19, 31}},
+                                                             {{4, byLastDigit}, {31, 3, 5, 19}},
+                                                             {{4, allEqual}, {3, 5, 31, 19}}};
   for (auto& [queue, order] : cases) {
     for (const int item : {3, 19, 31, 5}) queue.Push(item);
     EXPECT_THROW(queue.Push(0), std::length_error);

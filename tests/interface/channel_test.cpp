@@ -75,6 +75,8 @@ TEST_F(ChannelTest, BackDuringAnUploadFinishesItAndClosesAMomentLater) {
   Click(Ui().zumoClipBackButton);
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(Videos(), 4);
+  EXPECT_EQ(Channel().videoNumText->Text(), "4");
+  EXPECT_TRUE(IsShown(Channel().thumbnailSlots[2]));
   EXPECT_EQ(Channel().thumbnailSlots[0]->Object().LocalScale(), Vec3(1));
   EXPECT_TRUE(Ui().IsShowingZumoClipUI());
   RunSeconds(0.4f);

@@ -1,11 +1,13 @@
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/platform/input.h"
 #include "flow/stage_cleanup_manager.h"
 #include "interface/elements.h"
 #include "interface/interface_test.h"
 #include "interface/real_estate_table.h"
 #include "interface/real_estate_tile.h"
+#include "support/files.h"
 
 class EstateTest : public InterfaceTest {
  protected:
@@ -48,6 +50,23 @@ TEST_F(EstateTest, BuyingDebitsThePriceAndAddsTheRent) {
   EXPECT_EQ(Bank().realEstateDepositNumText->Text(), "20");
 }
 
+TEST_F(EstateTest, WhereverTheDiskGivesOutAPurchaseIsSavedWholeOrNotAtAll) {
+  std::set<std::string> outcomes;
+  for (size_t room = 0; room <= 32'000; room += 4000) {
+    OpenWith("[5]", 130);
+    ASSERT_TRUE(Store::Save());
+    {
+      const FullDisk fullDisk(std::filesystem::file_size(host.setup.dataFolder / "save.db-wal") + room);
+      EXPECT_TRUE(Estate().PurchaseProperty(2));
+      engine.reset();
+    }
+    Relaunch();
+    outcomes.insert(Owned() + " with " + Store::GetText("SafeBank_Coin"));
+  }
+  EXPECT_THAT(outcomes, testing::UnorderedElementsAre("[5] with 130", "[5,2] with 30"));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Saving failed")));
+}
+
 TEST_F(EstateTest, OnlyARunningCountUpRefusesTheNextPurchase) {
   OpenWith("", 600);
   Click(Tiles()[0]->purchaseButton);
@@ -61,7 +80,7 @@ TEST_F(EstateTest, OnlyARunningCountUpRefusesTheNextPurchase) {
 }
 
 TEST_F(EstateTest, AnUnreadableListIsLoggedAndKeptUntilAPurchase) {
-  for (const std::string text : {"[5,", "[\"5\"]", "[99999999999]", "5"}) {
+  for (const std::string text : {"[5,", "[\"5\"]", "[99999999999]", "5", "null"}) {
     Relaunch();
     OpenWith(text, 100);
     EXPECT_EQ(TakeErrors().size(), 1U) << text;
@@ -85,6 +104,12 @@ TEST_F(EstateTest, AnotherTableTakesOverAtTheNextOpening) {
   Open(Ui().realEstateButton);
   EXPECT_EQ(Looks(), "uo");
   EXPECT_EQ(Estate().TotalRentPerCycle(), 50);
+}
+
+TEST_F(EstateTest, ATableWithANegativeAmountIsRejected) {
+  Assets::Provide("RealEstateTables/debt.json", R"({"properties": [{"id": 1, "price": 5, "rentPerCycle": -1}]})");
+  EXPECT_FALSE(RealEstateTable::Load("debt"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not negative")));
 }
 
 TEST_F(EstateTest, TheDefaultTableRisesThroughFortyEightPicturedProperties) {

@@ -66,6 +66,13 @@ TEST_F(AbTestTest, DeclarationsCompeteForSlotsAndTheDrawFillsThem) {
   }
 }
 
+TEST_F(AbTestTest, ADrawOverLeftoverSlotsStillPutsEachGroupAtItsIndex) {
+  StoreRecord(R"({"testGroupValues":["Old_1","Old_2","Old_3"]})");
+  Start();
+  EXPECT_THAT(StoredRecord()["testGroupValues"].get<std::vector<std::string>>(),
+              ElementsAre("LevelTable_20", StartsWith("AdInterval_")));
+}
+
 TEST_F(AbTestTest, InstallationsGetOneLevelTableAndEitherInterval) {
   std::set<float> intervals;
   for (host.setup.seed = 1; host.setup.seed <= 12; ++host.setup.seed) {
@@ -91,8 +98,9 @@ TEST(AbTestValueListTest, ReadsAGroupByItsPrefixOrFallsBackToTheFirstValue) {
   EXPECT_TRUE(list.GetTestGroupBoolValue(AbTestEntry::CreateBool(4, "Late", Feature::None)));
 
   EXPECT_EQ(AbTestValueList::ToBool("yes"), std::nullopt);
-  for (const char* text : {"", "1.5", "12x", "2147483648", "+-1"})
+  for (const char* text : {"", "1.5", "12x", "2147483648", "+-1"}) {
     EXPECT_EQ(AbTestValueList::ToInt(text), std::nullopt);
+  }
 }
 
 }  // namespace

@@ -131,7 +131,11 @@ TEST_F(AdsTest, LoadFailuresBackOffUntilASuccess) {
   ads.isReady = true;
   RunSeconds(1.1f);
   ads.notices[Interstitial].loadFailed();
+  ads.throws = true;
   EXPECT_NEAR(SecondsUntilNextLoad(ads), 2, 0.05);
+  ads.throws = false;
+  EXPECT_NEAR(SecondsUntilNextLoad(ads), 4, 0.05) << "a request that throws has failed too";
+  EXPECT_THAT(TakeErrors(), Contains("ads are down"));
 }
 
 TEST_F(AdsTest, OfflineNothingIsRequestedAndTheRetryStaysAtTwoSeconds) {

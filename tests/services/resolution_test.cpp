@@ -111,6 +111,15 @@ TEST_F(ResolutionTest, AStepPredictedToStallNeverWins) {
   }
 }
 
+TEST_F(ResolutionTest, TheBestStepWinsHoweverLowTheFrameRate) {
+  for (host.setup.seed = 1; host.setup.seed <= 8; ++host.setup.seed) {
+    StoreRecord(R"({"urpDpi":250,"prevUrpDpi":250,"prevMsaa":1,"dFpsPerReso":-0.05})");
+    Restart();
+    service->TryChangeResolution(1000, /*downOnly=*/false);
+    EXPECT_LT(service->ScreenDpi(), 250);
+  }
+}
+
 TEST_F(ResolutionTest, TheShadowOverrideOutlastsAStepUntilItIsCleared) {
   Start();
   service->SetShadowDistanceOverride(20);

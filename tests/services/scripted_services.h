@@ -23,7 +23,10 @@ struct ScriptedAds : Tavix::AdSdk {
   bool IsInitialized() const override { return isInitialized; }
   std::string CountryCode() const override { return country; }
   void Subscribe(AdFormat format, Tavix::AdNotices given) override { notices[format] = std::move(given); }
-  void Load(AdFormat format, std::string_view) override { ++loads[format]; }
+  void Load(AdFormat format, std::string_view) override {
+    ++loads[format];
+    ThrowIfAsked();
+  }
   bool IsReady(AdFormat, std::string_view) const override { return isReady; }
   void Show(AdFormat format, std::string_view, std::string_view) override {
     ThrowIfAsked();

@@ -44,10 +44,12 @@ TEST_F(WidgetTest, VibrationKeepsItsDistanceAndFollowsTheSwitch) {
   service->VibrateStrong();
   RunSeconds(0.05f);
   service->VibrateWeak();
+  host.wallClock -= 1h;
+  service->VibrateWeak();
   Tap(kMiddle);
   RunSeconds(1);
   service->VibrateStrong();
-  EXPECT_THAT(host.vibrations, ElementsAre(FieldsAre(125ms, _), FieldsAre(16ms, _)));
+  EXPECT_THAT(host.vibrations, ElementsAre(FieldsAre(125ms, _), FieldsAre(16ms, _), FieldsAre(16ms, _)));
   EXPECT_EQ(face->sprite, toggle.offSprite);
   EXPECT_EQ(StoredRecord()["vibrationEnabled"], false);
 

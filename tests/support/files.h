@@ -18,14 +18,14 @@ inline void WriteWholeFile(const std::filesystem::path& path, std::string_view c
   std::ofstream(path, std::ios::binary) << contents;
 }
 
-/// While this lives, no file can take another byte.
+/// While this lives, no file can be written beyond `fileSize` bytes: by default, not at all.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t fileSize = 0) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit nothing{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit limit{fileSize, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   FullDisk(const FullDisk&) = delete;
   FullDisk& operator=(const FullDisk&) = delete;

@@ -63,8 +63,9 @@ Handle<SphereCollider> ColliderUtility::AddOrGetSphereCollider(Handle<SceneObjec
 }
 
 void ColliderUtility::AutoSizeCapsuleCollider(Handle<CapsuleCollider> collider, float sizeMultiplier) {
-  if (const auto size = RenderedSize(collider, sizeMultiplier))
+  if (const auto size = RenderedSize(collider, sizeMultiplier)) {
     Resize(*collider, size->y, std::max(size->x, size->z) / 2);
+  }
 }
 
 void ColliderUtility::AutoSizeBoxCollider(Handle<BoxCollider> collider, float sizeMultiplier) {
@@ -72,8 +73,9 @@ void ColliderUtility::AutoSizeBoxCollider(Handle<BoxCollider> collider, float si
 }
 
 void ColliderUtility::AutoSizeSphereCollider(Handle<SphereCollider> collider, float sizeMultiplier) {
-  if (const auto size = RenderedSize(collider, sizeMultiplier))
+  if (const auto size = RenderedSize(collider, sizeMultiplier)) {
     Resize(*collider, std::max({size->x, size->y, size->z}) / 2);
+  }
 }
 
 void ColliderUtility::SetProportionalCapsuleCollider(Handle<CapsuleCollider> collider,

@@ -25,14 +25,15 @@ class PriorityQueue {
   void Push(T x) {
     if (Count() == capacity) throw std::length_error("the queue is full");
     _heap.push_back(std::move(x));
-    std::push_heap(_heap.begin(), _heap.end(), ComesLater());
+    std::ranges::push_heap(_heap, [this](const T& a, const T& b) { return _comparer(a, b) > 0; });
   }
 
   T Pop() {
     RequireItems();
-    std::pop_heap(_heap.begin(), _heap.end(), ComesLater());
+    std::swap(_heap.front(), _heap.back());
     T first = std::move(_heap.back());
     _heap.pop_back();
+    SiftRootDown();
     return first;
   }
 
@@ -56,9 +57,15 @@ class PriorityQueue {
   std::vector<T> GetEnumerator() const { return ToArray(); }
 
  private:
-  auto ComesLater() const {
-    return [this](const T& a, const T& b) { return _comparer(a, b) > 0; };
+  /// Not `std::pop_heap`, which leaves the order of equal items to the library.
+  void SiftRootDown() {
+    for (size_t parent = 0, child = 1; child < _heap.size(); parent = child, child = 2 * child + 1) {
+      if (child + 1 < _heap.size() && _comparer(_heap[child + 1], _heap[child]) < 0) ++child;
+      if (_comparer(_heap[child], _heap[parent]) >= 0) return;
+      std::swap(_heap[parent], _heap[child]);
+    }
   }
+
   void RequireItems() const {
     if (_heap.empty()) throw std::out_of_range("the queue is empty");
   }

@@ -96,8 +96,9 @@ void AdService::Subscribe(FullScreenAd& ad) {
     lastAdShown = true;
     OnEnd(ad);
   });
-  if (ad.format == AdFormat::Rewarded)
+  if (ad.format == AdFormat::Rewarded) {
     notices.rewardReceived = WhileAlive(this, [this] { lastRewardedReceived = true; });
+  }
   Sdk().Subscribe(ad.format, std::move(notices));
 }
 

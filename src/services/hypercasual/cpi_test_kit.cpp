@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "services/ad_keys.h"
 #include "services/build_settings.h"
+#include "services/calendar_ticks.h"
 #include "services/hypercasual/webgl_cpi_test_kit.h"
 #include "services/json_text.h"
 #include "services/try_logged.h"
@@ -16,12 +17,6 @@ namespace Tavix::HyperCasual {
 namespace {
 
 constexpr float kLongestCountedFrame = 0.05f;
-
-int64_t UtcTicksNow() {
-  using namespace std::chrono;
-  using Ticks = duration<int64_t, std::ratio<1, 10'000'000>>;
-  return Ticks(Device::UtcNow() - sys_days(year(1) / January / 1)).count();
-}
 
 }  // namespace
 
@@ -60,8 +55,9 @@ void CpiTestKit::EnsureStarted() {
 
   const bool isFirstOpen = !LoadSaveData();
   if (isFirstOpen) {
-    saveData = {
-        .testVersion = testVersion, .firstOpenTimeTicks = fmt::to_string(UtcTicksNow()), .userId = Device::NewGuid()};
+    saveData = {.testVersion = testVersion,
+                .firstOpenTimeTicks = fmt::to_string(CalendarTicks(Device::UtcNow()).count()),
+                .userId = Device::NewGuid()};
     Send("first_open");
   }
   Send("session_start");

@@ -50,8 +50,9 @@ void SystemService::UpdateInputStateOnDebugMenu(const FullScreenInputHandler& in
 
 void SystemService::SetEnableFpsView(bool enabled) {
   if (enabled) {
-    if (!fpsView)
+    if (!fpsView) {
       fpsView = InstantiateComponent<FpsView>(Assets::LoadTemplate(FpsView::kTemplatePath), canvasTransform);
+    }
     fpsView->Show(*this);
   } else if (fpsView) {
     fpsView->Hide();

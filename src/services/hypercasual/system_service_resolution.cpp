@@ -58,10 +58,10 @@ RenderQuality Draw(std::span<const Candidate> allowed) {
   return allowed.back().quality;
 }
 
-void LogCandidates(const Candidates& candidates) {
+void LogCandidates(const Candidates& candidates, float measuredFps) {
   const auto& [lower, current, higher] = candidates;
   Log::Info("\tL: {} {} S={} P={}", lower.fps, lower.quality.dpi, lower.score, lower.probability);
-  Log::Info("\tC: {} {}  S={} P={}", current.fps, current.quality.dpi, current.score, current.probability);
+  Log::Info("\tC: {} {}  S={} P={}", measuredFps, current.quality.dpi, current.score, current.probability);
   Log::Info("\tH: {} {} S={} P={}", higher.fps, higher.quality.dpi, higher.score, higher.probability);
 }
 
@@ -207,7 +207,7 @@ void SystemService::TryChangeResolution(float avgFrameTime, bool downOnly) {
   AssignProbabilities(allowed, resolutionSettings.resoScorePower);
 
   Log::Info("Physical {} MaxFps: {} dFps/Reso={}", physicalDpi, maxFps, slope);
-  LogCandidates(candidates);
+  LogCandidates(candidates, fps);
   TryApplyResolution(Draw(allowed), fps);
 }
 

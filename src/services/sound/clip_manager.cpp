@@ -15,8 +15,9 @@ void SoundManager::Clip::CheckLoad() {
 
 std::string SoundManager::Clip::DescribeFailure() const {
   for (const std::string_view type : {"json", "png", "svg"}) {
-    if (Assets::Exists(fmt::format("{}.{}", path, type)))
+    if (Assets::Exists(fmt::format("{}.{}", path, type))) {
       return fmt::format("the asset is not AudioClip type={}", type);
+    }
   }
   return "can't load asset name=" + name;
 }

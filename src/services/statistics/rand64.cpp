@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "services/calendar_ticks.h"
 
 namespace Tavix::Statistics {
 
 namespace {
 
 uint64_t ClockTicks() {
-  using Ticks = std::chrono::duration<uint64_t, std::ratio<1, 10'000'000>>;
   return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 

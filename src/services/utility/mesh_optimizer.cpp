@@ -12,7 +12,7 @@ namespace {
 using Vectors = MeshOptimizer::Vectors;
 using Indices = MeshOptimizer::Indices;
 
-constexpr int kMaxRounds = 99;  // Of each of the three nested loops that grow the bands.
+constexpr int kMaxRounds = 99;  ///< Of each of the three nested loops that grow the bands.
 
 struct PosNrmHash {
   size_t operator()(const PosNrm& key) const {
@@ -25,8 +25,9 @@ struct PosNrmHash {
 };
 
 void RequireTriangles(Vectors positions, Indices indices) {
-  if (indices.size() % 3 != 0)
+  if (indices.size() % 3 != 0) {
     throw std::invalid_argument(fmt::format("{} indices make no whole triangles", indices.size()));
+  }
   for (const int index : indices) {
     if (index < 0 || index >= std::ssize(positions)) {
       throw std::out_of_range(fmt::format("the index {} lies outside the {} vertices", index, positions.size()));
@@ -156,8 +157,9 @@ void MeshOptimizer::DumpMesh(Vectors positions, Indices indices) {
   Log::Info("{}", text);
 
   text = fmt::format("[Triangles {}]\n", indices.size());
-  for (size_t i = 0; i < indices.size(); i += 3)
+  for (size_t i = 0; i < indices.size(); i += 3) {
     text += fmt::format("\t{}\t{}\n", i, fmt::join(indices.subspan(i, 3), " "));
+  }
   Log::Info("{}", text);
 }
 

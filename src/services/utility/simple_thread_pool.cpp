@@ -9,6 +9,8 @@ namespace Tavix {
 
 namespace {
 
+constexpr std::string_view kJobTrace = "SimpleThreadPool job";
+
 void LowerOwnPriority() {
   constexpr int kNiceness = 5;
   const auto thread = static_cast<id_t>(gettid());
@@ -86,7 +88,9 @@ void SimpleThreadPool::Work() {
     try {
       job();
     } catch (const std::exception& error) {
-      Log::Exception(error, "SimpleThreadPool job");
+      Log::Exception(error, kJobTrace);
+    } catch (...) {
+      Log::Exception(std::runtime_error("an exception of an unknown type"), kJobTrace);
     }
     jobEndSemaphore.Signal();
   }

@@ -26,6 +26,7 @@ class SimpleThreadPool {
   void Dispose();      ///< Runs the jobs that are queued, then ends the workers.
 
  private:
+  /// Not the standard one, whose `try_acquire` may fail with signals left and so miscount the finished jobs.
   class Semaphore {
    public:
     void Signal();

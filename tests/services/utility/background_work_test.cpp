@@ -23,6 +23,7 @@ TEST_F(ThreadPoolTest, EveryJobRunsAndAFailedOneIsLoggedOnTheMainThread) {
   std::atomic<int> done = 0;
   SimpleThreadPool pool(3);
   pool.AddJob([] { throw std::runtime_error("tripped"); });
+  pool.AddJob([] { throw 7; });
   for (int job = 0; job < 100; ++job) pool.AddJob([&done] { ++done; });
   pool.Wait();
   EXPECT_EQ(done, 100);
@@ -30,7 +31,7 @@ TEST_F(ThreadPoolTest, EveryJobRunsAndAFailedOneIsLoggedOnTheMainThread) {
 
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   RunFrames();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tripped")));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("tripped"), HasSubstr("unknown type")));
 }
 
 TEST_F(ThreadPoolTest, RefusedJobsLeaveThePoolWorkingAndDisposingRunsTheRest) {

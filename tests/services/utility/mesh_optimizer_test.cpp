@@ -44,8 +44,9 @@ FlatMesh Tiles(const std::vector<std::string>& rows) {
   FlatMesh mesh;
   for (size_t y = 0; y < rows.size(); ++y) {
     for (size_t x = 0; x < rows[y].size(); ++x) {
-      if (rows[y][x] == '#')
+      if (rows[y][x] == '#') {
         mesh.Triangle({x, y}, {x + 1, y}, {x + 1, y + 1}).Triangle({x, y}, {x + 1, y + 1}, {x, y + 1});
+      }
     }
   }
   return mesh;
