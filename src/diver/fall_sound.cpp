@@ -4,15 +4,15 @@
 #include "services/sound/sound_manager.h"
 
 namespace {
-constexpr float kLoudestAtSpeed = 20;  // m/s
+constexpr float kLoudestAtSpeed = 20;  // Metres a second.
 }
 
 void FallSound::Start(float volumeDb) { channel = PlayLoopingEffect(kName, volumeDb); }
 
 void FallSound::Follow(float verticalVelocity) const {
-  const Handle<Tavix::SoundManager> sound = GameSoundManager();
-  if (channel < 0 || !sound) return;
+  if (!OwnsChannel()) return;
 
+  const Handle<Tavix::SoundManager> sound = GameSoundManager();
   const float level = Lerp(kQuietDb, 0.0f, std::abs(verticalVelocity) / kLoudestAtSpeed);
   // The wind cancels the mixer's levels out, except when the player has switched the sound off.
   const bool isMuted = sound->MasterVolume() <= sound->SilenceThresholdDb();
@@ -20,7 +20,12 @@ void FallSound::Follow(float verticalVelocity) const {
 }
 
 void FallSound::Stop() {
-  // By name, since the channel may have gone to another sound after someone else stopped this one.
-  if (channel >= 0) StopEffect(kName);
+  if (OwnsChannel()) StopEffect(channel);
   Forget();
+}
+
+/// The water and any diver's strike stop the wind by name, and its channel then goes to other effects.
+bool FallSound::OwnsChannel() const {
+  const Handle<Tavix::SoundManager> sound = GameSoundManager();
+  return sound && sound->SeName(channel) == kName;
 }

@@ -16,5 +16,7 @@ class FallSound {
  private:
   static constexpr int kNoChannel = -1;
 
+  bool OwnsChannel() const;
+
   int channel = kNoChannel;
 };

@@ -13,7 +13,7 @@ class JumpHumanController : public Component {
  public:
   static constexpr float GROUND_CHECK_INTERVAL = 0.1f;
 
-  float walkSpeed = 2;  ///< m/s at speed ratio 1.
+  float walkSpeed = 2;  ///< Metres a second at speed ratio 1.
   float runSpeed = 5;
   float speedChangeRate = 10;
   float rotationSmoothTime = 0.12f;

@@ -33,9 +33,9 @@ class JumpHumanFlickJumpController : public Component {
   bool enableSpeedBasedJump = true;
   float minForwardForce = 3;
   float maxForwardForce = 12;
-  float estimatedWalkSpeed = 2;  ///< The run-up that the slowest flick stands for, m/s.
+  float estimatedWalkSpeed = 2;  ///< The run-up that the slowest flick stands for, in metres a second.
   float estimatedRunSpeed = 5;
-  float maxSwipeVelocity = 3200;  ///< Pixels per second.
+  float maxSwipeVelocity = 3200;  ///< Pixels a second.
 
   // Flicks and drags weaken as the water rises.
   bool enableWaterBasedJump = true;
@@ -174,7 +174,7 @@ class JumpHumanFlickJumpController : public Component {
   bool isDragging = false;
   Vec2 startTouchPosition;
   double swipeStartTime = 0;
-  float calculatedSwipeVelocity = 0;  ///< Pixels per second.
+  float calculatedSwipeVelocity = 0;  ///< Pixels a second.
 
   bool isInPhysicsMode = false;
   bool isBuoyancyActive = false;

@@ -11,7 +11,7 @@
 #include "flow/levels/level_table.h"
 
 namespace {
-constexpr float kRestingFingerSpeed = 0.1f;  // Pixels per second.
+constexpr float kRestingFingerSpeed = 0.1f;  // Pixels a second.
 constexpr float kNominalFingerSpeed = 1000;
 constexpr float kMinSteeringEffort = 0.1f;
 constexpr float kMaxSteeringEffort = 2;

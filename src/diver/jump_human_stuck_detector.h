@@ -10,7 +10,7 @@ class JumpHumanStuckDetector : public Component {
  public:
   enum class MonitoringTarget { None, NormalHuman, RagdollHuman };
 
-  float stuckVelocityThreshold = 0.1f;  ///< m/s.
+  float stuckVelocityThreshold = 0.1f;  ///< Metres a second.
   float stuckDistanceThreshold = 0.2f;  ///< Metres between two position checks.
   float positionCheckInterval = 0.5f;
   float stuckTimeThreshold = 0.5f;

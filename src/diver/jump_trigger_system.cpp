@@ -1,6 +1,5 @@
 #include "diver/jump_trigger_system.h"
 
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/physics/physics.h"
@@ -26,13 +25,7 @@ void JumpTriggerSystem::OnTriggerEnter(Collider& other) {
 }
 
 void JumpTriggerSystem::OnPhysicsStep() {
-  if (isInPhysicsMode && body.rigidBody && !HasFallEnded()) fallSound.Follow(body.rigidBody->Velocity().y);
-}
-
-/// The water and the cliff both stop the fall sound, whose channel then goes to other effects.
-bool JumpTriggerSystem::HasFallEnded() const {
-  const auto impact = body.rigidBody->Object().Get<JumpHumanCliffImpactDetector>();
-  return (body.walker && body.walker->IsInWater()) || (impact && impact->HasCollided());
+  if (isInPhysicsMode && body.rigidBody) fallSound.Follow(body.rigidBody->Velocity().y);
 }
 
 void JumpTriggerSystem::Jump(JumpHumanController& walker) {

@@ -20,7 +20,7 @@ class JumpTriggerSystem : public Component {
   float landingCheckDistance = 0.5f;
   Handle<CapsuleCollider> physicsCollider;  ///< When unset or destroyed, that of the jumping diver.
   bool enableSpeedBasedJump = true;
-  float speedMultiplier = 1.2f;  ///< Forward strength per m/s of walking speed.
+  float speedMultiplier = 1.2f;  ///< Forward strength gained for each metre a second of walking.
   float minForwardForce = 3;
   float maxForwardForce = 12;
   bool enableWaterBasedJump = true;
@@ -44,7 +44,6 @@ class JumpTriggerSystem : public Component {
   void AdoptDiver(SceneObject& diver);
   Vec3 JumpVelocity(Vec3 facing) const;
   Routine ReturnControlOnLanding();
-  bool HasFallEnded() const;
   bool IsNearGround() const;
   void RestoreCharacterControl();
 

@@ -14,12 +14,13 @@ constexpr float kFastForwardScale = 3;
 
 void RagdollTapResetController::OnFrame() {
   if (!Input::Pressed() || !TableEnables(&LevelTable::enableParabolicJumpSystem) || !IsRagdollOut()) return;
-  if (GameManager::Instance && GameManager::Instance->IsProcessingClear()) return;
+  const Handle<GameManager> game = GameManager::Instance;
+  if (game && game->IsProcessingClear()) return;
 
   if (TableEnables(&LevelTable::failedFastForward)) {
     ToggleFastForward();
-  } else if (!hasResetTriggered) {
-    Retry();
+  } else if (!hasResetTriggered && !(game && game->IsProcessingFailure())) {
+    Retry();  // A failure brings its own retry, which would cut into the attempt that this one begins.
   }
 }
 

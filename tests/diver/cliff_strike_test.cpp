@@ -110,6 +110,18 @@ TEST_F(CliffStrikeTest, ATapOnARagdollAfterTheClearDoesNotRetry) {
   EXPECT_EQ(Level(), 2);
 }
 
+TEST_F(CliffStrikeTest, ATapOnARagdollAfterAMissDoesNotCutIntoTheNextAttempt) {
+  Launch({{kAimed, "skipAdsOnEasyStages"}, -44, [](SceneObject& cliff) { AddBlock(cliff, {0, -56, 0}, {90, 2, 90}); }});
+  ThrowStone({.heading = 20});
+  DiveAt(kOpenWater);
+  ASSERT_EQ(RunUntilResult(), Phase::Failed);
+  ASSERT_TRUE(RunUntil([&] { return DiverPart<JumpHumanCliffImpactDetector>().HasCollided(); }, 1));
+
+  Tap(kFinger);
+  ASSERT_TRUE(driver->AwaitAttempt());
+  EXPECT_FALSE(RunUntil([] { return GameManager::Instance->IsRestarting(); }, 2));
+}
+
 TEST_F(CliffStrikeTest, ADiverResetInPlaceCanCrashAgainAndStillFinish) {
   Launch({{"skipThrow", kAimed}, -44, AddWall});
   Scene::Find<WaterSplash>()->jumpHumanPrefab = nullptr;

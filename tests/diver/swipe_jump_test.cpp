@@ -1,7 +1,10 @@
 #include "diver/diver_test.h"
+#include "diver/jump_direction_arrow.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_stuck_detector.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/game_sound.h"
 #include "flow/utility/trajectory_calculator.h"
 #include "interface/ui_manager.h"
@@ -126,6 +129,39 @@ TEST_F(SwipeJumpTest, TheWindSwellsWithTheFallAndObeysOnlyTheMute) {
   GameSoundManager()->SetMasterVolume(-80);
   RunSeconds(0.1f);
   EXPECT_LT(LevelOf("fall"), 0.001f);
+}
+
+TEST_F(SwipeJumpTest, TheWindLeavesItsChannelAloneOnceSomethingElseHasStoppedIt) {
+  ReadySteadyDiver({.waterHeight = -150});
+  ListenToSounds();
+  FlickOutToSea();
+  GameSoundManager()->StopAll(/*immediately=*/true);
+
+  const std::vector<std::string> others{"cat01", "cat02", "cat03", "car"};  // One for each channel.
+  for (const std::string& sound : others) PlayLoopingEffect(sound);
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(others, [&](auto& sound) { return LevelOf(sound) > 0; }); }));
+  RunFrames(5);
+  for (const std::string& sound : others) EXPECT_FLOAT_EQ(LevelOf(sound), 1) << sound;
+}
+
+TEST_F(SwipeJumpTest, ZeroDurationsAndAFrozenClockKeepTheFlightFinite) {
+  ReadyDiver({{"enableDownwardAcceleration"}});
+  JumpHumanController& walker = DiverPart<JumpHumanController>();
+  JumpDirectionArrow& arrow = *UIManager::Instance->jumpDirectionArrow;
+  walker.speedBuildUpTime = walker.rotationSmoothTime = arrow.animationDuration = 0;
+  Jumper().rotationDuration = Jumper().downwardAccelDelay = Jumper().downwardAccelRampUpTime = 0;
+  Jumper().dragTimeThreshold = 0;
+  FlickOutToSea();
+
+  Press(kFinger);
+  Time::SetScale(0);
+  DragTo(kFinger + Vec2(100, 0), 0.1f);
+  RunFrames(2);
+  Time::SetScale(1);
+  RunSeconds(0.5f);
+  EXPECT_LT(Distance(Diver().Position(), kStand), 20);
+  EXPECT_NEAR(Length(Diver().Forward()), 1, 0.001f);
+  EXPECT_LT(Length(arrow.arrowTransform->position), Screen::kHeight);
 }
 
 TEST_F(SwipeJumpTest, TheWaterBrakesTheDiverWhenTheCameraGoesUnder) {

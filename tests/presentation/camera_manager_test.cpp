@@ -90,6 +90,17 @@ TEST_F(CameraTest, TheRocksLandingHandsTheCameraToTheDiver) {
   EXPECT_THAT(Eye(), IsNear(diver.Position() + Director().followOffset2, 0.01f));
 }
 
+TEST_F(CameraTest, AResetEndsTheMoveAfterALanding) {
+  FinishIntro();
+  Director().rockLandingTransitionTime = 1;
+  Director().StartFollowingRock(ObjectAt(Camera::Main()->ViewportToWorld({0.5f, 0.5f, 20})));
+  Director().OnRockLanded(ObjectAt({3, 0, 0}));
+  RunSeconds(0.5f);
+  Director().ForceResetCameraPosition();
+  RunSeconds(1);
+  EXPECT_THAT(Eye(), IsNear(kStartPosition, 0.001f));
+}
+
 TEST_F(CameraTest, TheLandingViewSuspendsFollowingAndReturns) {
   FinishIntro();
   Director().StartFollowingJumpHumanImmediate(ObjectAt({}));

@@ -50,13 +50,13 @@ void CameraManager::OnFrame() {
   if (IsLandingPointCameraMode() || !mainCamera) return;
 
   if (enableWaterAnimCameraOffset) UpdateFixedView();
-  if (isFollowingRock && followingRock && !isTransitioningAfterLanding) FollowRock();
+  if (isFollowingRock && followingRock && !IsTransitioningAfterLanding()) FollowRock();
 }
 
 void CameraManager::OnAfterFrame() {
   if (IsLandingPointCameraMode()) return;
 
-  const bool isGliding = isTransitioningToJumpHuman || isTransitioningAfterLanding;
+  const bool isGliding = isTransitioningToJumpHuman || IsTransitioningAfterLanding();
   if (isFollowingTarget && followTarget && mainCamera && !isGliding) {
     UpdateUnderwaterBlend();
     FollowDiver();
@@ -200,7 +200,8 @@ void CameraManager::InstantResetCameraPosition() {
 void CameraManager::BeginReset() {
   if (!mainCamera->IsEnabled() && subCamera && subCamera->IsEnabled()) UseMainCamera(true);
   currentShakeOffset = {};
-  // Either held view would pull the camera back to where the last attempt left it.
+  // Each of these would pull the camera back to where the last attempt left it.
+  moveAfterLanding.Stop();
   landingPointReturnPose.reset();
   ClearFixedView();
 }

@@ -68,7 +68,7 @@ class CameraManager : public Component {
   float jumpHumanTransitionDuration = 0.5f;
   Easing jumpHumanTransitionCurve = SmoothStep;
 
-  // Effects of the fall. The thresholds are vertical speeds, in m/s.
+  // Effects of the fall. The thresholds are vertical speeds, in metres a second.
   float minShakeSpeedThreshold = 5;
   float maxShakeSpeedThreshold = 20;
   float maxShakeIntensity = 0.3f;
@@ -97,7 +97,7 @@ class CameraManager : public Component {
   bool IsFollowingRock() const { return isFollowingRock; }
   bool IsFollowingTarget() const { return isFollowingTarget; }
   bool IsTransitioningToJumpHuman() const { return isTransitioningToJumpHuman; }
-  bool IsTransitioningAfterLanding() const { return isTransitioningAfterLanding; }
+  bool IsTransitioningAfterLanding() const { return moveAfterLanding.IsRunning(); }
   bool IsLandingPointCameraMode() const { return landingPointReturnPose.has_value(); }
 
   /// Called once, when the intro ends. Without an intro that is in this component's start, so register before it.
@@ -105,7 +105,7 @@ class CameraManager : public Component {
   void SkipIntroCamera();
 
   void SaveGameStartPosition();  ///< Only the first call counts.
-  /// Both resets also leave the landing-point view. Neither stops following.
+  /// Both resets also end the held views and the move after a landing. Neither stops following.
   void ForceResetCameraPosition(std::function<void()> onComplete = {});
   void InstantResetCameraPosition();
 
@@ -201,7 +201,6 @@ class CameraManager : public Component {
   void UpdateDollyZoom() const;
   void UpdateMotionBlur() const;
   void ResetVelocityEffects();
-  Routine Shake(float intensity, float duration);
   void SetUpFisheye();
   void SetUpMotionBlur() const;
   void FadeInFisheye(bool onSkipThrowLevel);
@@ -217,7 +216,7 @@ class CameraManager : public Component {
 
   Handle<SceneObject> followingRock;
   bool isFollowingRock = false;
-  bool isTransitioningAfterLanding = false;
+  RoutineHandle moveAfterLanding;
   float fixedCameraY = 0;
 
   Handle<SceneObject> followTarget;

@@ -57,14 +57,14 @@ void CameraManager::FollowRock() const {
 void CameraManager::OnRockLanded(Handle<SceneObject> jumpHuman) {
   if (!isFollowingRock) return Log::InfoIf(debugRockFollowing, "[korvane] [岩追従] 追従中でないためスキップ");
   if (!jumpHuman) return Log::Error("[korvane] [岩追従] JumpHuman参照がnullです");
-  if (!IsFlying(*jumpHuman)) StartRoutine(MoveToDiverAfterLanding(jumpHuman));
+  if (IsFlying(*jumpHuman)) return;
+
+  moveAfterLanding.Stop();
+  moveAfterLanding = StartRoutine(MoveToDiverAfterLanding(jumpHuman));
 }
 
 Routine CameraManager::MoveToDiverAfterLanding(Handle<SceneObject> diver) {
-  isTransitioningAfterLanding = true;
   co_await MoveTo(FollowPose(*diver), rockLandingTransitionTime, Clamp01);
-  isTransitioningAfterLanding = false;
-
   StopFollowingRock();
   SetFollowTarget(diver);
   isFollowingTarget = true;

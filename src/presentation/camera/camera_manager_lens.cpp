@@ -1,13 +1,13 @@
 // What sells the speed of the fall: dolly zoom, shake, motion blur and the fisheye lens.
 
 #include "diver/jump_human_flick_jump_controller.h"
-#include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_processing.h"
 #include "flow/game_constants.h"
 #include "flow/levels/level_table.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/camera/camera_shake.h"
 
 namespace {
 
@@ -16,11 +16,6 @@ constexpr float kFadedOutShare = 0.1f;
 
 /// How far `speed` has come from the lower threshold to the upper, 0..1.
 float Ramp(float speed, float lower, float upper) { return upper > lower ? InverseLerp(lower, upper, speed) : 0; }
-
-Vec3 Jolt(float reach) {
-  const float x = Random::Range(-reach, reach);
-  return {x, Random::Range(-reach, reach), 0};
-}
 
 }  // namespace
 
@@ -59,14 +54,8 @@ void CameraManager::ResetVelocityEffects() {
   currentDistanceOffset = 0;
 }
 
-void CameraManager::TriggerShake(float intensity, float duration) { StartRoutine(Shake(intensity, duration)); }
-
-Routine CameraManager::Shake(float intensity, float duration) {
-  for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-    currentShakeOffset = Jolt((1 - elapsed / duration) * intensity);
-    co_await NextFrame();
-  }
-  currentShakeOffset = {};
+void CameraManager::TriggerShake(float intensity, float duration) {
+  StartRoutine(ShakeCamera(intensity, duration, Clock::Game));
 }
 
 void CameraManager::SetUpMotionBlur() const {

@@ -1,6 +1,6 @@
 #include "presentation/effects/ragdoll_impact_effects.h"
 
-#include "engine/core/random.h"
+#include "diver/fall_sound.h"
 #include "engine/core/scope_exit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builders.h"
@@ -9,6 +9,7 @@
 #include "flow/stage_cleanup_manager.h"
 #include "flow/time_scale_manager.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/camera/camera_shake.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ constexpr int kOverlaySortingOrder = 9999;
 template <class... Args>
 void Trace(fmt::format_string<Args...> text, Args&&... args) {
   Log::InfoIf(GameConstants::ENABLE_EFFECT_LOGS(), text, std::forward<Args>(args)...);
-}
-
-void SetShakeOffset(Vec3 offset) {
-  if (CameraManager::Instance) CameraManager::Instance->SetShakeOffset(offset);
 }
 
 void ForceNormalTime() {
@@ -69,7 +66,7 @@ void RagdollImpactEffects::TriggerImpactEffects(std::string_view effectType) {
     return Trace("{}, skipping {}", reason, effectType);
   }
   PlayEffect("humanCollision");
-  StopEffect("fall");
+  StopEffect(FallSound::kName);
   StartRoutine(PlaySequence(std::string(effectType)));
 }
 
@@ -86,25 +83,19 @@ Routine RagdollImpactEffects::PlaySequence(std::string effectType) {
     isEffectPlaying = false;
     Trace("🔄 Effect flag reset for {}", effectType);
   });
-  shake = StartRoutine(ShakeCamera());
+  shake = StartRoutine(Shake());
   RegisterForCleanup(shake, "RagdollShakeEffect");
   co_await WaitRealSeconds(kSequenceDuration);
   shake = {};
   Trace("✨ {} camera shake completed (waited {:.1f}s real time)", effectType, kSequenceDuration);
 }
 
-Routine RagdollImpactEffects::ShakeCamera() {
+Routine RagdollImpactEffects::Shake() {
   if (!CameraManager::Instance) {
     Log::WarningIf(GameConstants::ENABLE_EFFECT_LOGS(), "CameraManager not found for shake effect");
     co_return;
   }
-  for (float elapsed = 0; elapsed < kShakeDuration;) {
-    const float amplitude = (1 - elapsed / kShakeDuration) * cameraShakeIntensity;
-    SetShakeOffset(Vec3{Random::Range(-amplitude, amplitude), Random::Range(-amplitude, amplitude), 0});
-    elapsed += Time::RealDelta();
-    co_await NextFrame();
-  }
-  SetShakeOffset({});
+  co_await ShakeCamera(cameraShakeIntensity, kShakeDuration, Clock::Real);
   Trace("📳 Camera shake completed");
 }
 

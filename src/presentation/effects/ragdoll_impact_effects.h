@@ -42,7 +42,7 @@ class RagdollImpactEffects : public Component {
   void HideOverlay();
 
   Routine PlaySequence(std::string effectType);
-  Routine ShakeCamera();
+  Routine Shake();
   Routine Flash();
   Routine SlowTime();
 

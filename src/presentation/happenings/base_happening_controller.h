@@ -20,7 +20,6 @@ class BaseHappeningController : public Component {
   virtual void ResetForRetry();
 
   const std::shared_ptr<const HappeningDefinition>& Definition() const { return _definition; }
-  Handle<CliffHappeningLocators> CliffLocators() const { return _cliffLocators; }
   int LocatorIndex() const { return _locatorIndex; }
   bool IsIdling() const { return _isIdling; }
   bool IsExecuting() const { return _isExecuting; }

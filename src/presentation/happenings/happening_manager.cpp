@@ -167,12 +167,12 @@ int HappeningManager::CalculateHappeningReward() const {
 }
 
 HappeningResultData HappeningManager::CreateResultData(int riskyDiveBonusCount, int riskyDiveBonusValue) const {
-  const int riskyDiveReward = riskyDiveBonusCount * riskyDiveBonusValue;
+  const int riskyDiveReward = SaturatingMultiply(riskyDiveBonusCount, riskyDiveBonusValue);
   return {.diveCount = 1,
           .riskyDiveCount = riskyDiveBonusCount,
           .riskyDiveReward = riskyDiveReward,
           .happenings = ResultRows(),
-          .totalMovieCoin = SaturatingAdd(riskyDiveReward + 1, CalculateHappeningReward())};
+          .totalMovieCoin = SaturatingAdd(SaturatingAdd(riskyDiveReward, 1), CalculateHappeningReward())};
 }
 
 std::vector<HappeningDisplayInfo> HappeningManager::ResultRows() const {

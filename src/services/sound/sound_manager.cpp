@@ -111,6 +111,11 @@ void SoundManager::SetSePitch(int channelIndex, float pitch) {
   if (const auto channel = SeChannel(channelIndex)) channel->SetPitch(pitch);
 }
 
+std::string_view SoundManager::SeName(int channelIndex) const {
+  const auto channel = SeChannel(channelIndex);
+  return channel ? channel->ClipName() : std::string_view();
+}
+
 Handle<SoundManager::Channel> SoundManager::SeChannel(int index) const {
   return index >= 0 && index < std::ssize(seChannels) ? seChannels[index] : nullptr;
 }

@@ -53,6 +53,7 @@ class SoundManager : public Component {
   void StopAllLoopSe();
   void SetSeVolume(int channelIndex, float volume);
   void SetSePitch(int channelIndex, float pitch);
+  std::string_view SeName(int channelIndex) const;  ///< Of the effect that the channel last took; empty without one.
 
   // Music
 
