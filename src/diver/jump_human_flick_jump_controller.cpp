@@ -8,14 +8,8 @@
 #include "flow/first_swipe_guide.h"
 #include "flow/levels/level_manager.h"
 #include "flow/levels/level_table.h"
+#include "flow/utility/gesture.h"
 #include "interface/ui_manager.h"
-
-namespace {
-bool IsEconomyScreenOpen() {
-  const Handle<UIManager> screens = UIManager::Instance;
-  return screens && (screens->IsShowingZumoClipUI() || screens->IsShowingSafeBankUI());
-}
-}  // namespace
 
 void JumpHumanFlickJumpController::OnCreate() {
   body = DiverBody::Of(Object());

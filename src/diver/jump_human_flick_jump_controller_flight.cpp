@@ -1,7 +1,6 @@
 // The flight: the forces of each physics step, and the two ways of steering.
 
 #include "diver/camera_axes.h"
-#include "diver/gesture.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -9,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "flow/levels/level_table.h"
+#include "flow/utility/gesture.h"
 
 namespace {
 constexpr float kRestingFingerSpeed = 0.1f;  // Pixels a second.

@@ -1,11 +1,11 @@
 // Reads the gesture on the cliff top, and picks the launch that it asks for.
 
 #include "diver/arrow_jump_input_ui.h"
-#include "diver/gesture.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/parabolic_jump_trajectory.h"
 #include "engine/platform/input.h"
 #include "flow/game_sound.h"
+#include "flow/utility/gesture.h"
 #include "flow/utility/launch_math.h"
 #include "presentation/camera/camera_manager.h"
 
@@ -31,7 +31,7 @@ void AbandonAim() {
 
 void RefuseAim() {
   AbandonAim();
-  HintAtSwipe(/*moveUpward=*/false);
+  HintAtPullingBack();
 }
 
 }  // namespace

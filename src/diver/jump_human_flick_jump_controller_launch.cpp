@@ -1,7 +1,6 @@
 // The launch: a short turn toward the heading, then the take-off.
 
 #include "diver/cliff_proximity_slow_motion.h"
-#include "diver/gesture.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/jump_human_stuck_detector.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "flow/game_sound.h"
 #include "flow/levels/level_table.h"
+#include "flow/utility/gesture.h"
 #include "flow/utility/launch_math.h"
 #include "flow/utility/trajectory_calculator.h"
 #include "interface/ui_manager.h"

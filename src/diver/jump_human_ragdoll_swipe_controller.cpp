@@ -2,13 +2,13 @@
 
 #include "diver/camera_axes.h"
 #include "diver/diver_body.h"
-#include "diver/gesture.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "flow/levels/level_table.h"
+#include "flow/utility/gesture.h"
 
 namespace {
 

@@ -56,8 +56,9 @@ void JumpHumanStuckDetector::OnStuck() {
   isMonitoring = false;
   Log::InfoIf(showDebugLogs, "[korvane] [JumpHumanスタック検知] スタックを検知");
 
-  if (!GameManager::Instance)
+  if (!GameManager::Instance) {
     return Log::Error("[korvane] [JumpHumanスタック検知] GameManager.Instanceが見つかりません");
+  }
   GameManager::Instance->OnGameOver(/*isWaterLandingFailed=*/false);
 }
 

@@ -1,12 +1,12 @@
 #include "diver/parabolic_jump_trajectory.h"
 
 #include "diver/camera_axes.h"
-#include "diver/gesture.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "flow/levels/level_table.h"
+#include "flow/utility/gesture.h"
 #include "presentation/camera/camera_manager.h"
 #include "presentation/happenings/happening_manager.h"
 #include "presentation/stagecraft.h"

@@ -8,21 +8,15 @@
 #include "engine/ui/ui.h"
 #include "flow/first_swipe_guide.h"
 #include "flow/levels/level_manager.h"
+#include "flow/utility/gesture.h"
 #include "flow/utility/launch_math.h"
-#include "interface/ui_manager.h"
 #include "presentation/camera/camera_manager.h"
-#include "presentation/effects/swipe_trail_renderer.h"
 #include "throwing/ball_manager.h"
 
 namespace {
 
-constexpr float kShortestSwipe = 20;  ///< Pixels. Anything up to this is answered with the guide.
-constexpr float kGuideSeconds = 1;
-
 bool IsInputShutOut() {
-  const Handle<UIManager> ui = UIManager::Instance;
-  if (ui && (ui->IsShowingZumoClipUI() || ui->IsShowingSafeBankUI())) return true;
-  return CameraManager::Instance && CameraManager::Instance->IsResetting();
+  return IsEconomyScreenOpen() || (CameraManager::Instance && CameraManager::Instance->IsResetting());
 }
 
 }  // namespace
@@ -59,18 +53,18 @@ void RockController::HandleInput() {
 
 bool RockController::BeginSwipe() {
   if (IsPointerOverUI()) return false;
-  if (UIManager::Instance) UIManager::Instance->HideSwipeGuide();
+  HideSwipeHint();
   if (isThrowDelayActive) return false;
 
   startTouchPosition = Input::Position();
   swipeStartTime = Time::Now();
   isDragging = true;
-  if (SwipeTrailRenderer::Instance) SwipeTrailRenderer::Instance->BeginTrail(startTouchPosition, maxSwipeInputTime);
+  BeginSwipeTrail(maxSwipeInputTime);
   return true;
 }
 
 void RockController::ContinueSwipe() {
-  if (SwipeTrailRenderer::Instance) SwipeTrailRenderer::Instance->UpdateTrail(Input::Position());
+  UpdateSwipeTrail();
   if (IsTapThrowEnabled() || IsDragThrowEnabled() || Time::Since(swipeStartTime) < swipeForceEndTime) return;
 
   const Vec2 swipe = MeasureSwipe();
@@ -88,10 +82,8 @@ void RockController::ReleaseSwipe() {
 }
 
 void RockController::ThrowByGesture(Vec2 swipe) {
-  if (!IsTapThrowEnabled() && Length(swipe) <= kShortestSwipe) {
-    if (UIManager::Instance) UIManager::Instance->ShowSwipeGuideTemporary(kGuideSeconds);
-    return;
-  }
+  if (!IsTapThrowEnabled() && Length(swipe) <= kStillFingerDistance) return HintAtSwipe();
+
   AcceptGesture();
   if (IsTapThrowEnabled() && Length(swipe) <= tapDistanceThreshold) {
     ExecuteTapThrow(Input::Position());
@@ -109,7 +101,7 @@ Vec2 RockController::MeasureSwipe() {
 }
 
 void RockController::EndSwipe() {
-  if (std::exchange(isDragging, false) && SwipeTrailRenderer::Instance) SwipeTrailRenderer::Instance->EndTrail();
+  if (std::exchange(isDragging, false)) EndSwipeTrail();
 }
 
 void RockController::SetVisible(bool visible) {
@@ -122,7 +114,8 @@ void RockController::StartRespawnTimer() {
 }
 
 Routine RockController::RespawnLater() {
-  Log::InfoIf(showRespawnDebug, "[korvane] [リスポーン] {}秒後 (プリセット {})", respawnDelay, static_cast<int>(quickPreset));
+  Log::InfoIf(showRespawnDebug, "[korvane] [リスポーン] {}秒後 (プリセット {})", respawnDelay,
+              static_cast<int>(quickPreset));
   co_await WaitSeconds(respawnDelay);
   if (BallManager::Instance) BallManager::Instance->SpawnBallDirect();
 }

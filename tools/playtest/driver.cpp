@@ -2,13 +2,13 @@
 
 #include "diver/arrow_jump_input_ui.h"
 #include "diver/camera_axes.h"
-#include "diver/gesture.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/parabolic_jump_trajectory.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "flow/utility/gesture.h"
 #include "throwing/rock_controller.h"
 
 namespace {

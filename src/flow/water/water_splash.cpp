@@ -172,7 +172,7 @@ void WaterSplash::SplashDiver(SceneObject& body) {
   if (!enablePlayerSplashEffect) return;
 
   PlayEffect("humanInWater");
-  StopEffect("fall");
+  StopEffect(FallSound::kName);
   if (const auto jump = body.Get<JumpHumanFlickJumpController>()) jump->ResetFallSoundChannel();
   VibrateStrong();
 

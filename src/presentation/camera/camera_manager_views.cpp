@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "flow/utility/gesture.h"
 #include "flow/water/water_level_animation_manager.h"
 #include "interface/ui_manager.h"
 #include "presentation/camera/camera_manager.h"
@@ -80,7 +81,7 @@ void CameraManager::UpdateFixedView() {
 void CameraManager::ReadFixedViewDrag() {
   if (Input::Pressed()) {
     waterAnimTouchStartPosition = Input::Position();
-    if (UIManager::Instance) UIManager::Instance->HideSwipeGuide();
+    HideSwipeHint();
   }
   if (!waterAnimTouchStartPosition) return;
 

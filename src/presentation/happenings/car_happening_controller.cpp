@@ -37,8 +37,8 @@ void CarHappeningController::StartIdling() {
 void CarHappeningController::ExecuteAction() {
   if (!BeginExecuting()) return;
   Object().SetActive(true);
-  if (const auto diver = Scene::Find<JumpHumanFlickJumpController>())
-    _initialPlayerPosition = diver->Object().Position();
+  const Handle<JumpHumanFlickJumpController> diver = Scene::Find<JumpHumanFlickJumpController>();
+  if (diver) _initialPlayerPosition = diver->Object().Position();
   StartRoutine(Launch());
 }
 

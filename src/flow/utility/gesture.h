@@ -1,6 +1,6 @@
 #pragma once
 
-// What the diver's gestures have in common. Lengths are in screen pixels.
+// What the gestures of the throw, the jump and the steering have in common. Lengths are in screen pixels.
 
 #include "engine/core/math.h"
 
@@ -9,8 +9,12 @@ class Camera;
 /// A finger that moved no farther than this has not swiped.
 inline constexpr float kStillFingerDistance = 20;
 
+/// No throw or jump is read while one of these covers the game.
+bool IsEconomyScreenOpen();
+
 /// Shows for a moment how it is done, after a touch that did nothing.
-void HintAtSwipe(bool moveUpward = true);
+void HintAtSwipe();
+void HintAtPullingBack();  ///< The same, with the guide turned downward from now on.
 void HideSwipeHint();
 
 /// A drag as a share of the screen's width and height, times `gain`, each limited to -1..1.

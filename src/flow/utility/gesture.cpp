@@ -1,4 +1,4 @@
-#include "diver/gesture.h"
+#include "flow/utility/gesture.h"
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -10,8 +10,17 @@ namespace {
 constexpr float kHintSeconds = 1;
 }
 
-void HintAtSwipe(bool moveUpward) {
-  if (UIManager::Instance) UIManager::Instance->ShowSwipeGuideTemporary(kHintSeconds, moveUpward);
+bool IsEconomyScreenOpen() {
+  const Handle<UIManager> screens = UIManager::Instance;
+  return screens && (screens->IsShowingZumoClipUI() || screens->IsShowingSafeBankUI());
+}
+
+void HintAtSwipe() {
+  if (UIManager::Instance) UIManager::Instance->ShowSwipeGuideTemporary(kHintSeconds);
+}
+
+void HintAtPullingBack() {
+  if (UIManager::Instance) UIManager::Instance->ShowSwipeGuideTemporary(kHintSeconds, /*moveUpward=*/false);
 }
 
 void HideSwipeHint() {
