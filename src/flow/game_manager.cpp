@@ -136,12 +136,15 @@ void GameManager::StopAllBallRespawning() {
   if (BallManager::Instance) BallManager::Instance->StopAllRespawning();
 }
 
-void GameManager::OnDebugPrevLevel() {
-  if (levelManager) levelManager->JumpToLevel(CurrentLevel() > 1 ? CurrentLevel() - 1 : GameConstants::MAX_DISPLAY_LEVEL);
-}
+void GameManager::OnDebugPrevLevel() { JumpToLevel(CurrentLevel() > 1 ? CurrentLevel() - 1 : GameConstants::MAX_DISPLAY_LEVEL); }
 
-void GameManager::OnDebugNextLevel() {
-  if (levelManager) levelManager->JumpToLevel(CurrentLevel() % GameConstants::MAX_DISPLAY_LEVEL + 1);
+void GameManager::OnDebugNextLevel() { JumpToLevel(CurrentLevel() % GameConstants::MAX_DISPLAY_LEVEL + 1); }
+
+void GameManager::JumpToLevel(int level) const {
+  if (!levelManager) return;
+  // Water that is still on its way would end at the height of the level that is being left.
+  if (waterLevelAnimationManager) waterLevelAnimationManager->StopAnimation();
+  levelManager->JumpToLevel(level);
 }
 
 void GameManager::ApplyDebugValues() {

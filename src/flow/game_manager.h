@@ -45,6 +45,8 @@ class GameManager : public Component {
   bool IsProcessingClear() const { return isLevelComplete; }
   bool IsProcessingFailure() const { return isGameOverProcessing; }
   bool IsRestarting() const { return isRestarting; }
+  /// From the clear, the failure or the tap that retries, until the next attempt is ready.
+  bool IsAttemptOver() const { return isLevelComplete || isGameOverProcessing || isRestarting; }
 
   bool IsThrowingLocked() const { return isThrowingLocked; }
   bool CanThrow() const { return !isThrowingLocked && !isRestarting; }
@@ -81,6 +83,7 @@ class GameManager : public Component {
   void ListenToCamera();
   void OnCameraSwitchComplete();
   void UpdateLevelDisplay();
+  void JumpToLevel(int level) const;
 
   void PayClearRewards(int riskyDiveBonusCount) const;
   void PrepareNextLevelImmediate();

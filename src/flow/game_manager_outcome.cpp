@@ -105,7 +105,7 @@ Routine GameManager::TryShowInterstitial() {
 
 void GameManager::OnLevelComplete(bool isPerfect) {
   if (isLevelComplete) return LogFlow("[重複防止] レベルクリア済みのため処理をスキップ");
-  if (isRestarting || isGameOverProcessing) return LogFlow("[重複防止] レベル遷移中のため処理をスキップ");
+  if (IsAttemptOver()) return LogFlow("[重複防止] レベル遷移中のため処理をスキップ");
   LogFlow("[レベル完了] {}からレベル完了通知を受信 - 処理開始",
           isPerfect ? "GoalSphereSystem（Perfect評価）" : "BallManager（通常評価）");
 
@@ -117,7 +117,7 @@ void GameManager::OnLevelComplete(bool isPerfect) {
 }
 
 void GameManager::ForceCompleteLevel() {
-  if (!isLevelComplete && !isGameOverProcessing) LevelComplete(false, 0);
+  if (!IsAttemptOver()) LevelComplete(false, 0);
 }
 
 void GameManager::PayClearRewards(int riskyDiveBonusCount) const {
@@ -227,7 +227,7 @@ void GameManager::AnimateWaterToNewLevel() {
 
 void GameManager::OnGameOver(bool isWaterLandingFailed) {
   SetFailureDetectorsEnabled(false);
-  if (isLevelComplete || isGameOverProcessing || isRestarting) {
+  if (IsAttemptOver()) {
     return Log::InfoIf(enableDebugLogs || GameConstants::ENABLE_BALL_MANAGER_LOGS(), "[korvane] [ゲームオーバー] {}",
                        isLevelComplete ? "Complete済みのため処理をスキップ" : "処理実行中のため重複呼び出しをスキップ");
   }

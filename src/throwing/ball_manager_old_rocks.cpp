@@ -1,4 +1,4 @@
-// Keeping rocks of earlier throws on the stage. No level uses it at present.
+// Keeping rocks of earlier throws on the stage. Nothing in play calls it.
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

@@ -3,7 +3,7 @@
 #include "diver/parabolic_jump_trajectory.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
-#include "play/play_test.h"
+#include "support/play_test.h"
 
 /// The real scene over a plank, with the diver's state at hand.
 class DiverTest : public PlayTest {

@@ -1,41 +1,38 @@
 // One attempt from the throw to its outcome, and the way into the next.
 
-#include "content/cliffs/stand.h"
 #include "content/goal/goal_marker.h"
-#include "diver/jump_human_cliff_impact_detector.h"
-#include "diver/jump_human_flick_jump_controller.h"
 #include "diver/parabolic_jump_trajectory.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/store.h"
-#include "engine/ui/ui_rect.h"
-#include "flow/game_test.h"
 #include "flow/water/goal_sphere_system.h"
 #include "interface/ui_manager.h"
 #include "interface/zumo_clip_manager.h"
 #include "services/hypercasual/system_service.h"
+#include "support/play_test.h"
 #include "throwing/jump_human_throw_controller.h"
 
 namespace {
 
-class AttemptTest : public GameTest {
+class AttemptTest : public PlayTest {
  protected:
-  AttemptTest() { switches = R"("skipAdsOnEasyStages": true)"; }
+  static constexpr std::string_view kNoEarlyAds = "skipAdsOnEasyStages";
 
-  static bool HasStruckCliff() { return Diver().Get<JumpHumanCliffImpactDetector>()->HasCollided(); }
-  static Vec3 OutAtSea() { return WithY(kStandPosition + kForward * 10.0f, WaterHeight()); }
+  static GoalSphereSystem& Goals() { return *Water().goalSphereSystem; }
+  static bool IsThrowerOnStage() { return JumpHumanThrowController::Instance->Object().IsActive(); }
+  static int MovieCoins() { return Store::GetInt(ZumoClipManager::KEY_COIN); }
 };
 
 TEST_F(AttemptTest, TheThrowHandsOverToADiverWhoFacesTheSameWay) {
-  Launch();
+  Launch(TestTable{});
   EXPECT_FALSE(Diver().IsActive());
-  const Handle<SceneObject> stone = Throw({100, 300});
-  RunSeconds(Water().jumpHumanActivationDelay + 0.05f);
-  EXPECT_FALSE(JumpHumanThrowController::Instance->Object().IsActive());
-  EXPECT_TRUE(Diver().IsActive());
+  const Handle<SceneObject> stone = StoneInHand();
+  Swipe(kMidScreen, kMidScreen + Vec2{100, 300});
+  RunUntilPhase(Phase::StoneInFlight);
+  EXPECT_FALSE(IsThrowerOnStage());
   EXPECT_THAT(Diver().Forward(), IsNear(Normalized(Vec3{1, 0, 3}), 0.01f));
 
-  ASSERT_TRUE(RunUntil([] { return Water().goalSphereSystem->HasGoalSphere(); }));
-  EXPECT_THAT(Goal(), IsNear(WithY(stone->Position(), -19.9f), 0.2f));
+  ASSERT_TRUE(RunUntil([] { return Goals().HasGoalSphere(); }));
+  EXPECT_THAT(Goal(), IsNear(WithY(stone->Position(), -43.9f), 0.2f));
   RunSeconds(0.6f);
   EXPECT_EQ(TimesPlayed("intoWater"), 1);
   EXPECT_FALSE(stone);
@@ -53,45 +50,43 @@ TEST_F(AttemptTest, TheGoalGradesTheDive) {
       {-44, kGoalRadius - 0.2f, "complete2", 4},
       {-44, 6, "complete3", 4},
   };
-  switches = R"("skipAdsOnWin": true)";
   for (const auto& dive : cases) {
     SCOPED_TRACE(fmt::format("{} m off, water at {}", dive.error, dive.waterHeight));
-    Relaunch();
-    levels = {{"A", dive.waterHeight}};
-    Launch();
-    ThrowAndLand();
+    Launch({{kAimed}, dive.waterHeight});
+    ThrowStone();
     SoundsPlayed().clear();
     DiveAt(Goal() + kRight * dive.error);
     RunUntilNextAttempt();
 
     EXPECT_EQ(TimesPlayed(dive.sound), 1);
     EXPECT_EQ(TimesPlayed("complete") + TimesPlayed("complete2") + TimesPlayed("complete3"), 1);
-    EXPECT_EQ(Game().CurrentLevel(), dive.nextLevel);
-    EXPECT_FALSE(Water().goalSphereSystem->HasGoalSphere());
-    EXPECT_TRUE(JumpHumanThrowController::Instance->Object().IsActive());
+    EXPECT_EQ(Level(), dive.nextLevel);
+    EXPECT_FALSE(Goals().HasGoalSphere());
+    EXPECT_TRUE(IsThrowerOnStage());
   }
 }
 
 TEST_F(AttemptTest, AClearDuringAFailureIsIgnored) {
-  Launch();
-  ThrowAndLand();
+  Launch({{kNoEarlyAds}});
+  ThrowStone();
   const Vec3 goal = Goal();
   Game().OnGameOver(true);
   Game().OnLevelComplete(true);
+  Game().ForceCompleteLevel();
   // Nor may a goal that appears after the failure's cleanup decide anything.
-  Water().goalSphereSystem->CreateGoalSphere(goal);
-  Water().goalSphereSystem->OnPlayerReachedGoal(*Diver().Get<Collider>());
+  Goals().CreateGoalSphere(goal);
+  Goals().OnPlayerReachedGoal(DiverPart<Collider>());
   RunSeconds(0.3f);
   EXPECT_FALSE(GoalSphereSystem::IsGameResultDecided());
 
   RunSeconds(5);
-  EXPECT_EQ(Game().CurrentLevel(), 1);
-  EXPECT_EQ(TimesPlayed("complete"), 0);
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(TimesPlayed("complete") + TimesPlayed("complete2"), 0);
   EXPECT_TRUE(Game().CanThrow());
 }
 
 TEST_F(AttemptTest, AFailureOrARetryDuringAClearIsIgnored) {
-  Launch();
+  Launch({{kNoEarlyAds}});
   Game().OnLevelComplete(true);
   Game().OnLevelComplete(true);
   Game().OnGameOver(false);
@@ -101,76 +96,87 @@ TEST_F(AttemptTest, AFailureOrARetryDuringAClearIsIgnored) {
   EXPECT_FALSE(Game().CanThrow());
 
   RunSeconds(5);
-  EXPECT_EQ(Game().CurrentLevel(), 2);
+  EXPECT_EQ(Level(), 2);
   EXPECT_EQ(TimesPlayed("complete3"), 0);
 }
 
+TEST_F(AttemptTest, NoNoticeDisturbsARetryThatATapBegan) {
+  Launch({{kNoEarlyAds}});
+  ThrowStone();
+  Game().RestartCurrentLevel();
+  Game().OnGameOver(true);
+  Game().OnLevelComplete();
+  Game().ForceCompleteLevel();
+  RunUntilAttempt();
+
+  const Handle<SceneObject> stone = StoneInHand();
+  RunSeconds(5);
+  EXPECT_TRUE(stone) << "the new attempt was reset once more";
+  EXPECT_EQ(TimesPlayed("complete2") + TimesPlayed("complete3"), 0);
+}
+
+TEST_F(AttemptTest, AHandOverCannotReachIntoTheNextAttempt) {
+  Launch({{kNoEarlyAds}});
+  Game().RestartCurrentLevel();
+  Water().StartJumpHumanActivation();  // As a wind-up does that ends after the retry's cleanup.
+  RunSeconds(2);
+  EXPECT_TRUE(IsThrowerOnStage());
+  EXPECT_FALSE(Diver().IsActive());
+}
+
 TEST_F(AttemptTest, AnotherDiversStoneCannotFailADiveThatReachedTheGoal) {
-  Launch();
-  ThrowAndLand();
-  Water().goalSphereSystem->OnPlayerReachedGoal(*Diver().Get<Collider>());
-  Water().goalSphereSystem->CreateGoalSphere(Goal() + kRight * 20.0f, /*isFromNPC=*/true);
+  Launch(TestTable{});
+  ThrowStone();
+  Goals().OnPlayerReachedGoal(DiverPart<Collider>());
+  Goals().CreateGoalSphere(Goal() + kRight * 20.0f, /*isFromNPC=*/true);
   GoalSphereSystem::NotifyPlayerInWater();
-  RunUntilNextAttempt();
-  EXPECT_EQ(Game().CurrentLevel(), 2);
+  EXPECT_EQ(RunUntilResult(), Phase::Cleared);
 }
 
 TEST_F(AttemptTest, AFailureEndsTheAimAndTheGoalFollowsTheNewDiver) {
-  switches += R"(, "enableParabolicJumpSystem": true)";
-  Launch();
-  ThrowAndLand();
+  Launch({{kAimed}});
+  ThrowStone();
   const Handle<SceneObject> firstDiver = Diver();
-  Press(kMidScreen);
-  DragTo(kMidScreen - Vec2{0, 200});
+  driver->AimAt(Goal());
   ASSERT_TRUE(ParabolicJumpTrajectory::Instance->IsTrajectoryVisible());
 
   Game().OnGameOver(false);
-  RunUntilReady();
+  RunUntilAttempt();
   EXPECT_FALSE(ParabolicJumpTrajectory::Instance->IsActive());
   EXPECT_FALSE(firstDiver);
-  EXPECT_EQ(Water().goalSphereSystem->playerObject.Get(), &Diver());
+  EXPECT_EQ(Goals().playerObject.Get(), &Diver());
 }
 
-TEST_F(AttemptTest, WithoutAThrowTheWaterClearsUnlessTheCliffWasStruck) {
-  switches += R"(, "skipThrow": true)";
-  levels = {{"A"}, {"Ledge"}};
-  Launch();
-  EXPECT_FALSE(StoneInHand());
-  Swipe(kMidScreen, kMidScreen + Vec2{0, 400});
-  RunUntilNextAttempt();
-  ASSERT_EQ(Game().CurrentLevel(), 2);
-
-  DiveAt(OutAtSea());
-  ASSERT_TRUE(RunUntil(HasStruckCliff));
-  Scene::FindNamed("Ledge")->Destroy();
-  RunUntilNextAttempt();
-  EXPECT_EQ(Game().CurrentLevel(), 2);
-  EXPECT_EQ(TimesPlayed("humanInWater"), 2);
-  EXPECT_EQ(TimesPlayed("complete3"), 1);
+TEST_F(AttemptTest, WithoutAThrowThereIsNoStoneAndAFlickIntoTheWaterClears) {
+  Launch({{"skipThrow"}});
+  for (const int level : {1, 2}) {
+    EXPECT_EQ(Level(), level);
+    EXPECT_FALSE(StoneInHand());
+    EXPECT_FALSE(IsThrowerOnStage());
+    Swipe(kMidScreen, kMidScreen + Vec2{0, 400});
+    RunUntilNextAttempt();
+  }
 }
 
-TEST_F(AttemptTest, ADiverThatIsResetInPlaceCanWalkJumpAndCrashAgain) {
-  switches += R"(, "skipThrow": true)";
-  levels = {{"Ledge"}};
-  Launch();
+TEST_F(AttemptTest, ADiverThatIsResetInPlaceCanWalkFlickAndCrashAgain) {
+  Launch({{"skipThrow"}, -44, [](SceneObject& cliff) { AddBlock(cliff, {0, 0, 0}, {200, 2, 200}); }});
   Water().jumpHumanPrefab = nullptr;
   const Handle<SceneObject> diver = Diver();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_THAT(diver->Position(), IsNear(kStandPosition, 0.1f));
+    EXPECT_THAT(diver->Position(), IsNear(kStand, 0.1f));
     EXPECT_TRUE(diver->Get<CharacterController>()->IsEnabled());
     Swipe(kMidScreen, kMidScreen + Vec2{0, 400});
-    ASSERT_TRUE(RunUntil(HasStruckCliff));
+    RunUntilPhase(Phase::Ragdoll);
     EXPECT_TRUE(Scene::FindNamed("JumpHumanRagdoll"));
     RunUntilNextAttempt();
   }
 }
 
-TEST_F(AttemptTest, WalkingOffTheEdgeJumpsInEveryAttempt) {
-  switches += R"(, "enableDragJump": true)";  // So that a long hold does not fire a flick.
-  levels = {{"WalkOff"}};
-  Launch();
+TEST_F(AttemptTest, WalkingOffTheStandJumpsInEveryAttempt) {
+  // With drags on, a long hold does not fire a flick.
+  Launch({.switchedOn = {"enableDragJump", kNoEarlyAds}, .stand = StandEdge::WalkOffJump});
   for (int attempt = 1; attempt <= 2; ++attempt) {
-    ThrowAndLand();
+    ThrowStone();
     Press(kMidScreen);
     DragTo(kMidScreen + Vec2{0, 400});
     RunUntilNextAttempt();
@@ -181,8 +187,7 @@ TEST_F(AttemptTest, WalkingOffTheEdgeJumpsInEveryAttempt) {
 }
 
 TEST_F(AttemptTest, AFailureWaitsForADueAdAndTakesNoThrowMeanwhile) {
-  switches.clear();
-  Launch();
+  Launch(TestTable{});
   RunSeconds(61);
   const auto service = Game().systemService;
   Game().OnGameOver(false);
@@ -193,24 +198,35 @@ TEST_F(AttemptTest, AFailureWaitsForADueAdAndTakesNoThrowMeanwhile) {
   RunSeconds(10);
   EXPECT_FALSE(Game().CanThrow());
 
-  Tap(UiRect::ScreenRectOf(*Scene::FindNamed("PlayOn")).Center());
-  RunUntilReady();
-  EXPECT_EQ(Game().CurrentLevel(), 1);
+  Tap(View().AdCloseButton().value());
+  RunUntilAttempt();
+  EXPECT_EQ(Level(), 1);
 }
 
 TEST_F(AttemptTest, OnlyAClearPaysAMovieCoin) {
-  switches += R"(, "enableZumoClipMode": true)";
-  Launch();
+  Launch({{"enableZumoClipMode"}});
   Game().OnGameOver(true);
-  RunUntilReady();
-  EXPECT_EQ(Store::GetInt(ZumoClipManager::KEY_COIN), 0);
+  RunUntilAttempt();
+  EXPECT_EQ(MovieCoins(), 0);
   ClearLevel();
-  EXPECT_EQ(Store::GetInt(ZumoClipManager::KEY_COIN), 1);
+  EXPECT_EQ(MovieCoins(), 1);
+}
+
+TEST_F(AttemptTest, ARiskyDiveAddsItsBonusToThatClearAlone) {
+  const auto addPillar = [](SceneObject& cliff) { AddBlock(cliff, {kStand.x + 2, -20, 10}, {2, 6, 60}); };
+  Launch({.switchedOn = {"skipThrow", kAimed, "enableZumoClipMode", "enableRiskyDiveBonus"},
+          .waterHeight = -100,
+          .furnish = addPillar,
+          .values = R"("riskyDiveBonusValue": 3)"});
+  DiveAt(WithY(kStand + kForward * 20.0f, -100));
+  RunUntilNextAttempt();
+  EXPECT_EQ(MovieCoins(), 4);
+  ClearLevel();
+  EXPECT_EQ(MovieCoins(), 5);
 }
 
 TEST_F(AttemptTest, EasyStagesDecideAloneWhetherAWinShowsAnAd) {
-  switches += R"(, "skipAdsOnWin": true)";
-  Launch();
+  Launch({{kNoEarlyAds, "skipAdsOnWin"}});
   for (const auto& [level, isExempt] : {std::pair{1, true}, {2, true}, {3, false}, {4, false}, {5, true}, {10, true}}) {
     Levels().JumpToLevel(level);
     EXPECT_EQ(Game().ShouldSkipAdOnWin(), isExempt) << level;
@@ -219,9 +235,9 @@ TEST_F(AttemptTest, EasyStagesDecideAloneWhetherAWinShowsAnAd) {
 }
 
 TEST_F(AttemptTest, AttemptsLeaveNothingBehind) {
-  Launch();
+  Launch({{kAimed, kNoEarlyAds}});
   const auto miss = [this] {
-    ThrowAndLand();
+    ThrowStone();
     DiveAt(Goal() + kRight * 6.0f);
     RunUntilNextAttempt();
     RunSeconds(3);

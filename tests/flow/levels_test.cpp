@@ -1,10 +1,5 @@
-#include "content/game.h"
-#include "engine/assets/assets.h"
-#include "flow/game_test.h"
-#include "flow/levels/save_data.h"
+#include "support/play_test.h"
 #include "flow/water/water_level_animation_manager.h"
-#include "interface/ui_manager.h"
-#include "presentation/camera/camera_manager.h"
 #include "services/hypercasual/system_service.h"
 
 namespace {
@@ -14,15 +9,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class LevelsTest : public GameTest {
+class LevelsTest : public PlayTest {
  protected:
-  LevelsTest() { switches = R"("skipAdsOnWin": true)"; }
-
-  void RelaunchAt(int savedLevel) {
-    SystemService::Instance->SaveUserData(SaveData{savedLevel});
-    Relaunch();
-    Launch();
+  /// The first level has cliff "A" and its water at -20.
+  static TestTable TableWith(std::vector<TestLevel> laterLevels, std::string values = {}) {
+    return {.waterHeight = -20, .values = std::move(values), .laterLevels = std::move(laterLevels)};
   }
+  static float WaterHeight() { return Water().Object().Position().y; }
   static std::vector<std::string> CliffNames() {
     std::vector<std::string> names;
     for (const auto cliff : Levels().cliffParent->Children()) names.push_back(cliff->name);
@@ -41,8 +34,8 @@ class LevelsTest : public GameTest {
 };
 
 TEST_F(LevelsTest, ANewCliffIsPreloadedAndTheLevelSurvivesARelaunch) {
-  levels = {{"A", -20}, {"B", -50}};
-  Launch();
+  const TestTable table = TableWith({{"B", -50}});
+  Launch(table);
   EXPECT_THAT(CliffNames(), ElementsAre("Cliff_Level_1", "Cliff_Preloaded"));
   const Handle<SceneObject> preloaded = Levels().cliffParent->Children().back();
   EXPECT_FALSE(preloaded->IsActive());
@@ -52,15 +45,13 @@ TEST_F(LevelsTest, ANewCliffIsPreloadedAndTheLevelSurvivesARelaunch) {
   EXPECT_FALSE(Scene::FindNamed("Cliff_Level_1"));
   EXPECT_EQ(WaterHeight(), -50);
 
-  Relaunch();
-  Launch();
+  Launch(table);
   EXPECT_EQ(Game().CurrentLevel(), 2);
   EXPECT_EQ(WaterHeight(), -50);
 }
 
 TEST_F(LevelsTest, OnTheSameCliffTheWaterMovesSmoothly) {
-  levels = {{"A", -20}, {"A", -50}};
-  Launch();
+  Launch(TableWith({{"A", -50}}));
   const Handle<SceneObject> cliff = Scene::FindNamed("Cliff_Level_1");
   ClearLevel();
   EXPECT_EQ(cliff->name, "Cliff_Level_2");
@@ -70,17 +61,15 @@ TEST_F(LevelsTest, OnTheSameCliffTheWaterMovesSmoothly) {
 }
 
 TEST_F(LevelsTest, WithoutAnAnimatorTheWaterMovesAtOnce) {
-  levels = {{"A", -20}, {"A", -50}};
-  Launch();
+  Launch(TableWith({{"A", -50}}));
   Scene::Find<WaterLevelAnimationManager>()->DestroyNow();
   ClearLevel();
   EXPECT_EQ(WaterHeight(), -50);
 }
 
 TEST_F(LevelsTest, PlayLoopsAtTheLoopPointButARelaunchIgnoresIt) {
-  switches += R"(, "enableLevelLoopPoint": true, "levelLoopStartPoint": 2)";
-  levels = {{"A", -1}, {"A", -2}, {"A", -3}};
-  Launch();
+  const TestTable table = TableWith({{"A", -2}, {"A", -3}}, R"("enableLevelLoopPoint": true, "levelLoopStartPoint": 2)");
+  Launch(table);
   std::vector<float> heights;
   for (int advance = 0; advance < 3; ++advance) {
     Levels().AdvanceToNextLevel();
@@ -88,17 +77,17 @@ TEST_F(LevelsTest, PlayLoopsAtTheLoopPointButARelaunchIgnoresIt) {
   }
   EXPECT_THAT(heights, ElementsAre(-2, -3, -2));
 
-  Relaunch();
-  Launch();
+  Launch(table);
   EXPECT_EQ(Game().CurrentLevel(), 4);
-  EXPECT_EQ(WaterHeight(), -1);
+  EXPECT_EQ(WaterHeight(), -20);
 }
 
 TEST_F(LevelsTest, TheLevelNumberStaysInRange) {
-  levels = {{"A"}, {"B"}};
-  Launch();
   for (const auto& [saved, level] : {std::pair{0, 1}, {-7, 1}, {INT_MIN, 1}, {INT_MAX, 9999}}) {
-    RelaunchAt(saved);
+    LaunchWith([level = saved] {
+      Provide(TableWith({{"B"}}));
+      SaveReachedLevel(level);
+    });
     EXPECT_EQ(Game().CurrentLevel(), level) << saved;
   }
   ClearLevel();
@@ -111,9 +100,30 @@ TEST_F(LevelsTest, TheLevelNumberStaysInRange) {
   EXPECT_EQ(Game().CurrentLevel(), 9999);
 }
 
+TEST_F(LevelsTest, TheDebugStartLevelStaysInRangeAndRepeatsTheTable) {
+  for (const auto& [wanted, level, waterHeight] : {std::tuple{0, 1, -20}, {-7, 1, -20}, {4, 4, -50}, {10000, 9999, -20}}) {
+    Relaunch();
+    Provide(TableWith({{"B", -50}}));
+    LaunchGame();
+    Levels().useDebugStartLevel = true;
+    Levels().debugStartLevel = wanted;
+    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return !Levels().IsLoading(); }));
+    EXPECT_EQ(Game().CurrentLevel(), level) << wanted;
+    EXPECT_EQ(WaterHeight(), waterHeight) << wanted;
+  }
+}
+
+TEST_F(LevelsTest, ADebugJumpDuringTheWaterAnimationEndsAtItsOwnHeight) {
+  Launch(TableWith({{"A", -50}, {"A", -5}}));
+  ClearLevel();
+  Game().OnDebugNextLevel();
+  RunSeconds(3);
+  EXPECT_EQ(WaterHeight(), -5);
+}
+
 TEST_F(LevelsTest, QuickJumpsLeaveOneCliffAndSpareTheStoneInHand) {
-  levels = {{"A"}, {"A"}, {"B"}, {"Ledge", -30}, {"Ledge"}};
-  Launch();
+  Launch(TableWith({{"A"}, {"B"}, {"A", -30}, {"A"}}));
   const Handle<SceneObject> stone = StoneInHand();
   Levels().JumpToLevel(3);
   Levels().JumpToLevel(4);
@@ -124,14 +134,15 @@ TEST_F(LevelsTest, QuickJumpsLeaveOneCliffAndSpareTheStoneInHand) {
 }
 
 TEST_F(LevelsTest, AMissingCliffIsReportedAndTheLevelStillPlays) {
-  levels = {{"Nowhere", -30}};
-  Launch();
-  EXPECT_THAT(TakeErrors(), ElementsAre("❌ Level 1: 崖プレハブのロードに失敗 - Path: Test/Nowhere"));
+  Launch(TableWith({{"Nowhere", -30}}));
+  ClearLevel();
+  EXPECT_THAT(TakeErrors(), ElementsAre("❌ Level 2: 崖プレハブのロードに失敗 - Path: Test/Nowhere"));
   EXPECT_EQ(WaterHeight(), -30);
 }
 
 TEST_F(LevelsTest, AMissingLevelIsReportedAndTriedAgain) {
-  Load();
+  Provide({});
+  LaunchGame();
   Assets::Provide("Test/Level0.json", std::nullopt);
   RunFrames();
   const std::vector<std::string> errors = TakeErrors();
@@ -156,11 +167,22 @@ TEST_F(LevelsTest, AMissingTableFallsBackAndNoTableAtAllIsNoCrash) {
 }
 
 TEST_F(LevelsTest, WithoutALevelManagerTheGameManagerDisablesItself) {
-  Load();
+  Provide({});
+  LaunchGame();
   Levels().DestroyNow();
   RecreateGameManager();
   EXPECT_FALSE(Game().IsEnabled());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LevelManager"), HasSubstr("必須コンポーネントが不足しています")));
+}
+
+TEST_F(LevelsTest, TheConfigurationCheckNamesEachFaultyEntry) {
+  Provide(TableWith({{"Nowhere"}}));
+  ProvideTable(R"({"levelDataPaths": ["Test/Level0", "Test/Level1", "", "Gone"]})");
+  LaunchGame();
+  Levels().ValidateConfiguration();
+  EXPECT_THAT(TakeErrors(), ElementsAre("❌ Level 2 のデータが無効です: Test/Level1", "❌ levelDataPaths[2] が空です",
+                                        HasSubstr("LevelDataのロードに失敗"), "❌ Level 4 のデータをロードできません: Gone"));
+  EXPECT_THAT(Warnings(), Contains("LevelData 'Level1': 崖プレハブをロードできません - パス: Test/Nowhere"));
 }
 
 TEST_F(LevelsTest, EveryShippedLevelHasItsCliff) {

@@ -1,4 +1,4 @@
-#include "flow/game_test.h"
+#include "support/play_test.h"
 #include "flow/self_test/system_safety_validator.h"
 #include "presentation/effects/blood_splash_effect.h"
 
@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class SelfTestTest : public GameTest {
+class SelfTestTest : public PlayTest {
  protected:
   void AddValidator() {
     validator = Scene::Create("Validator").Add<SystemSafetyValidator>([](SystemSafetyValidator& all) {
@@ -36,7 +36,7 @@ class SelfTestTest : public GameTest {
 };
 
 TEST_F(SelfTestTest, TheGamePassesEveryCheckInOrder) {
-  Launch();
+  Launch(TestTable{});
   Validate();
   EXPECT_THAT(Names(true),
               ElementsAre("BallManager_AtomicOperations", "BallManager_MultipleRespawn", "EffectSystem_RapidTrigger",
@@ -68,7 +68,7 @@ TEST_F(SelfTestTest, TheTimerSkipsItsTicksWhileARunIsUnderWay) {
 }
 
 TEST_F(SelfTestTest, TooManyStraysFailTheCleanupCheckUntilTheyAreSwept) {
-  Launch();
+  Launch(TestTable{});
   AddValidator();
   for (int i = 0; i < 6; ++i) Scene::Create("Dust");
   validator->ValidateStageCleanupSystem();

@@ -120,6 +120,7 @@ TEST_F(StageTest, LogSwitchesFollowTheDebugSettingsAndAreOnWithoutThem) {
   settings->SetSystemLogEnabled("PHYSICS", false);
   settings->SetSystemLogEnabled("audio", false);
   EXPECT_THAT(Warnings(), testing::ElementsAre("[korvane] 不明なシステム名: audio"));
+  EXPECT_THAT(Infos(), testing::ElementsAre("[korvane] PHYSICSシステムのログを無効化しました"));
   EXPECT_FALSE(GameConstants::ENABLE_PHYSICS_LOGS());
   EXPECT_TRUE(GameConstants::ENABLE_EFFECT_LOGS());
   settings->SetDebugLogsEnabled(false);

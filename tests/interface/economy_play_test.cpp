@@ -1,5 +1,5 @@
 #include "engine/ui/button.h"
-#include "flow/game_test.h"
+#include "support/play_test.h"
 #include "interface/elements.h"
 #include "interface/real_estate_manager.h"
 #include "interface/real_estate_table.h"
@@ -11,15 +11,17 @@
 using namespace std::chrono_literals;
 
 /// The screens over the real stage.
-class EconomyPlayTest : public GameTest {
+class EconomyPlayTest : public PlayTest {
  protected:
-  EconomyPlayTest() {
-    switches = R"("enableZumoClipMode": true, "enableZumoClipModePhasedRelease": true, "enableRealEstate": true,
-                  "zumoClipButtonUnlockLevel": 2, "safeBankButtonUnlockLevel": 3, "realEstateButtonUnlockLevel": 3,
-                  "enableSafeBankCountdown": true, "jumpDirectionArrowMaxLevel": 2, "skipAdsOnWin": true)";
+  void LaunchEconomy() {
+    Launch({.switchedOn = {kAimed, "enableZumoClipMode", "enableZumoClipModePhasedRelease", "enableRealEstate",
+                           "enableSafeBankCountdown", "skipAdsOnWin"},
+            .waterHeight = -20,
+            .values = R"("zumoClipButtonUnlockLevel": 2, "safeBankButtonUnlockLevel": 3,
+                         "realEstateButtonUnlockLevel": 3, "jumpDirectionArrowMaxLevel": 2)"});
   }
   void PlayLevel() {
-    ThrowAndLand();
+    ThrowStone();
     DiveAt(Goal());
     RunUntilNextAttempt();
   }
@@ -33,7 +35,7 @@ class EconomyPlayTest : public GameTest {
 };
 
 TEST_F(EconomyPlayTest, DivesBecomeVideosDepositsAndRentThatWaitsAfterARelaunch) {
-  Launch();
+  LaunchEconomy();
   EXPECT_FALSE(IsShown(Screens().zumoClipButton));
   EXPECT_TRUE(IsOnScreen(Bank().headerTimerText));
   for (int level = 0; level < 8; ++level) PlayLevel();
@@ -60,17 +62,16 @@ TEST_F(EconomyPlayTest, DivesBecomeVideosDepositsAndRentThatWaitsAfterARelaunch)
   const int64_t rent = RealEstateManager::Instance->TotalRentPerCycle();
   EXPECT_GT(rent, 0);
 
-  Relaunch();
   host.wallClock += 9min;
-  Launch();
+  LaunchEconomy();
   EXPECT_EQ(Bank().Transfer(), 3 * (2 + rent));
   EXPECT_TRUE(IsOnScreen(Screens().bankButtonBadge));
 }
 
 TEST_F(EconomyPlayTest, TheDirectionArrowIsOfferedUpToItsLastLevel) {
-  Launch();
+  LaunchEconomy();
   for (const bool isOffered : {true, true, false}) {
-    ThrowAndLand();
+    ThrowStone();
     Screens().ShowJumpDirectionArrow();
     EXPECT_EQ(Screens().IsJumpDirectionArrowVisible(), isOffered) << "level " << Game().CurrentLevel();
     Screens().HideJumpDirectionArrow();

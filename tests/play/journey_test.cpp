@@ -1,6 +1,6 @@
 // The shipped tables, played as a newcomer would.
 
-#include "play/play_test.h"
+#include "support/play_test.h"
 
 namespace {
 

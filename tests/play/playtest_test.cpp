@@ -1,5 +1,5 @@
 #include "engine/platform/store.h"
-#include "play/play_test.h"
+#include "support/play_test.h"
 #include "playtest/players.h"
 #include "playtest/referee.h"
 

@@ -3,7 +3,7 @@
 #include "content/camera/camera_rig.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_processing.h"
-#include "play/play_test.h"
+#include "support/play_test.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "content/cliffs/stand.h"
 #include "content/happenings/happenings.h"
 #include "engine/render/camera.h"
-#include "play/play_test.h"
+#include "support/play_test.h"
 
 /// The whole game with every effect switched on, on a bare plank.
 class SpectacleTest : public PlayTest {
@@ -17,13 +16,8 @@ class SpectacleTest : public PlayTest {
 
   void LaunchStage(const Stage& stage) {
     LaunchWith([&stage] {
-      ProvideLevel(stage);
       ProvideLottery(stage.happening);
-      ProvideTable(R"({"levelDataPaths": ["Stage"], "enableHappening": true, "happeningSettings": "Lottery",
-                       "enableParabolicJumpSystem": true, "enableParabolicJumpAutoFlip": true,
-                       "enableLandingMarker": true, "enableDollyZoom": true, "enableUnderwaterCameraFollow": true,
-                       "enableConcentrationLineEffect": true, "enableSwipeTrailDisplay": true,
-                       "enableWaterFlashEffect": true, "enableZumoClipMode": true})");
+      Provide(TableOf(stage));
     });
     driver->RunSeconds(0.2f);
   }
@@ -39,17 +33,16 @@ class SpectacleTest : public PlayTest {
     return seen.z > 0 && Rect{{0, 0}, {1, 1}}.Contains(seen);
   }
 
-  int TimesPlayed(const std::string& sound) { return static_cast<int>(std::ranges::count(SoundsPlayed(), sound)); }
-
  private:
-  static void ProvideLevel(const Stage& stage) {
-    Assets::RegisterTemplate("Plank", [stage](SceneObject& cliff) {
-      AddStand(cliff);
+  static TestTable TableOf(const Stage& stage) {
+    const auto furnish = [stage](SceneObject& cliff) {
       AddHappeningPlaces(cliff, kStand, kStand.y - stage.waterHeight);
       if (stage.furnish) stage.furnish(cliff);
-    });
-    Assets::Provide("Stage.json",
-                    fmt::format(R"({{"cliffPrefabPath": "Plank", "waterHeight": {}}})", stage.waterHeight));
+    };
+    return {{kAimed, kAutoFlip, "enableLandingMarker", "enableDollyZoom", "enableUnderwaterCameraFollow",
+             "enableConcentrationLineEffect", "enableSwipeTrailDisplay", "enableWaterFlashEffect", "enableZumoClipMode",
+             "enableHappening"},
+            stage.waterHeight, furnish, StandEdge::Rail, R"("happeningSettings": "Lottery")"};
   }
 
   static void ProvideLottery(const std::string& happening) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ class EngineTest : public testing::Test {
   const std::vector<std::string>& Infos() const { return infos; }
   /// The names of the clips that have started, in order.
   std::vector<std::string>& SoundsPlayed() { return soundsPlayed; }
+  int TimesPlayed(const std::string& clip) const { return static_cast<int>(std::ranges::count(soundsPlayed, clip)); }
 
  private:
   void Record(const LogEntry& entry);

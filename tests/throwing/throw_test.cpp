@@ -1,21 +1,22 @@
-#include "content/cliffs/stand.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "flow/game_test.h"
+#include "support/play_test.h"
 #include "flow/utility/launch_math.h"
-#include "flow/water/goal_sphere_system.h"
 #include "interface/ui_manager.h"
 #include "throwing/ball_manager.h"
 #include "throwing/jump_human_throw_controller.h"
 
 namespace {
 
-class ThrowTest : public GameTest {
+class ThrowTest : public PlayTest {
  protected:
   /// The impulse that a gesture gives the stone.
   Vec3 ImpulseOf(Vec2 swipe, float seconds) {
-    const auto body = Throw(swipe, seconds)->Get<RigidBody>();
+    const auto body = StoneInHand()->Get<RigidBody>();
+    Swipe(kMidScreen, kMidScreen + swipe, seconds);
+    EXPECT_TRUE(RunUntil([body] { return !body->IsKinematic(); }, 2));
     return body->Velocity() * body->mass;
   }
 };
@@ -23,42 +24,38 @@ class ThrowTest : public GameTest {
 TEST_F(ThrowTest, TheGestureAndTheWaterSetTheImpulse) {
   const struct {
     const char* name;
-    const char* switches;
+    std::vector<std::string_view> switchedOn;
     float waterHeight;
     Vec2 swipe;
     float seconds;
     Vec3 impulse;
   } cases[] = {
-      {"fastest flick", "", -44, {0, 900}, 0.1f, LaunchDirection(0, -30) * 25.0f},
-      {"fastest flick, high water", "", 5, {-600, 600}, 0.1f, LaunchDirection(-45, -30) * 12.5f},
-      {"a resting finger fires by itself", "", -44, {0, 0}, 0.6f, LaunchDirection(90, -45) * 8.0f},
-      {"quick where drags are on", R"("enableDragThrow": true)", -44, {0, 900}, 0.1f, LaunchDirection(0, -30) * 25.0f},
-      {"drag", R"("enableDragThrow": true)", -19.5f, {0, 585}, 0.7f, LaunchDirection(0, -45) * 17.5f * 0.75f},
+      {"fastest flick", {}, -44, {0, 900}, 0.1f, LaunchDirection(0, -30) * 25.0f},
+      {"fastest flick, high water", {}, 5, {-600, 600}, 0.1f, LaunchDirection(-45, -30) * 12.5f},
+      {"a resting finger fires by itself", {}, -44, {0, 0}, 0.6f, LaunchDirection(90, -45) * 8.0f},
+      {"quick where drags are on", {"enableDragThrow"}, -44, {0, 900}, 0.1f, LaunchDirection(0, -30) * 25.0f},
+      {"drag", {"enableDragThrow"}, -19.5f, {0, 585}, 0.7f, LaunchDirection(0, -45) * 17.5f * 0.75f},
   };
   for (const auto& gesture : cases) {
-    Relaunch();
-    switches = gesture.switches;
-    levels = {{"A", gesture.waterHeight}};
-    Launch();
+    Launch({gesture.switchedOn, gesture.waterHeight});
     EXPECT_THAT(ImpulseOf(gesture.swipe, gesture.seconds), IsNear(gesture.impulse, 0.01f)) << gesture.name;
+    EXPECT_TRUE(driver->AwaitGoal()) << gesture.name;
   }
 }
 
 TEST_F(ThrowTest, ATapThrowsAtTheTappedWater) {
-  switches = R"("enableTapThrow": true)";
-  Launch();
+  Launch({{"enableTapThrow"}, -20, {}, StandEdge::Rail});
   StoneInHand()->Get<RigidBody>()->drag = 0;  // The solver knows of none.
-  const Vec3 target = WithY(kStandPosition + Vec3{3, 0, 12}, WaterHeight());
+  const Vec3 target = WithY(kStand + Vec3{3, 0, 12}, -20);
   Tap(Camera::Main()->WorldToScreen(target));
-  ASSERT_TRUE(RunUntil([] { return Water().goalSphereSystem->HasGoalSphere(); }));
+  ASSERT_TRUE(driver->AwaitGoal());
   EXPECT_THAT(Goal(), IsNear(target, 0.3f));
 }
 
 TEST_F(ThrowTest, ATouchThatHardlyMovesOnlyShowsTheGuide) {
-  Launch();
+  Launch(TestTable{});
   EXPECT_TRUE(UIManager::Instance->IsSwipeGuideVisible());
-  Relaunch();
-  Launch();
+  Launch(TestTable{});
   EXPECT_FALSE(UIManager::Instance->IsSwipeGuideVisible());
 
   Swipe(kMidScreen, kMidScreen + Vec2{0, 20});
@@ -68,7 +65,7 @@ TEST_F(ThrowTest, ATouchThatHardlyMovesOnlyShowsTheGuide) {
 }
 
 TEST_F(ThrowTest, TheStoneIsHiddenThroughTheWindUpWhichASecondSwipeCannotDisturb) {
-  Launch();
+  Launch(TestTable{});
   const Handle<SceneObject> stone = StoneInHand();
   Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
   Swipe(kMidScreen, kMidScreen + Vec2{300, 0}, 0.4f);
@@ -82,7 +79,7 @@ TEST_F(ThrowTest, TheStoneIsHiddenThroughTheWindUpWhichASecondSwipeCannotDisturb
 }
 
 TEST_F(ThrowTest, AReleaseThatWasShutOutEndsTheSwipe) {
-  Launch();
+  Launch(TestTable{});
   Press(kMidScreen);
   UIManager::Instance->ShowSafeBankUI();
   Release();
@@ -94,8 +91,23 @@ TEST_F(ThrowTest, AReleaseThatWasShutOutEndsTheSwipe) {
   EXPECT_TRUE(StoneInHand());
 }
 
+TEST_F(ThrowTest, ASecondFingerIsIgnoredAndLosingTheFocusEndsTheSwipe) {
+  Launch({{"enableDragThrow"}});  // So that nothing fires by itself.
+  const auto body = StoneInHand()->Get<RigidBody>();
+  Press(kMidScreen);
+  Input::Current().OnPointerDown(1, kMidScreen + Vec2{300, 0});
+  DragTo(kMidScreen + Vec2{0, 300});
+  Input::Current().OnPointerUp(1, kMidScreen + Vec2{400, 0});
+  RunSeconds(1.5f);
+  EXPECT_TRUE(body->IsKinematic());
+
+  Input::Current().ReleaseAll();
+  ASSERT_TRUE(RunUntil([body] { return !body->IsKinematic(); }, 1));
+  EXPECT_NEAR(Yaw(body->Velocity()), 0, 0.1f);
+}
+
 TEST_F(ThrowTest, ARefusedLaunchStillHandsOver) {
-  Launch();
+  Launch(TestTable{});
   Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
   Game().LockThrowing();
   RunSeconds(2);
@@ -104,9 +116,9 @@ TEST_F(ThrowTest, ARefusedLaunchStillHandsOver) {
 }
 
 TEST_F(ThrowTest, AStoneThatStopsOnALedgeFailsTheAttempt) {
-  levels = {{"Ledge"}};
-  Launch();
-  const Handle<SceneObject> stone = Throw();
+  Launch({.furnish = [](SceneObject& cliff) { AddBlock(cliff, {0, 0, 0}, {200, 2, 200}); }});
+  const Handle<SceneObject> stone = StoneInHand();
+  Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
   RunUntilNextAttempt();
   EXPECT_GE(TimesPlayed("rockCollision"), 1);
   EXPECT_EQ(TimesPlayed("complete3"), 1);
@@ -115,7 +127,7 @@ TEST_F(ThrowTest, AStoneThatStopsOnALedgeFailsTheAttempt) {
 }
 
 TEST_F(ThrowTest, EachLevelHasOneStoneOfItsOwnKind) {
-  Launch();
+  Launch(TestTable{});
   BallManager& rocks = *BallManager::Instance;
   const Handle<SceneObject> first = StoneInHand();
   rocks.SpawnBall();
@@ -126,6 +138,19 @@ TEST_F(ThrowTest, EachLevelHasOneStoneOfItsOwnKind) {
   ClearLevel();
   EXPECT_THAT(Scene::FindAllWithTag("Rock"), testing::ElementsAre(StoneInHand()));
   EXPECT_EQ(StoneInHand()->name, rocks.throwableObjects[1]->name + "(Clone)");
+}
+
+TEST_F(ThrowTest, TheDiagnosticsLeaveTheWaitingStoneAloneAndThrowable) {
+  Launch(TestTable{});
+  BallManager& rocks = *BallManager::Instance;
+  const Handle<SceneObject> stone = StoneInHand();
+  rocks.TestStageTransitionProtection();
+  rocks.TestRockSpawnDuplicatePrevention();
+  rocks.DebugSpawnPoses();
+  rocks.TestSpawnPoses();
+  RunSeconds(1 + static_cast<float>(rocks.throwableObjects.size()));
+  EXPECT_THAT(Scene::FindAllWithTag(Tag::kRock), testing::ElementsAre(stone));
+  ThrowStone();
 }
 
 }  // namespace

@@ -45,10 +45,7 @@ Phase GameView::DiverPhase(const JumpHumanFlickJumpController& diver) const {
   return isGliding || camera.IsSwitching() || !camera.HasStarted() ? Phase::Waiting : Phase::ReadyToDive;
 }
 
-bool GameView::IsAttemptOver() const {
-  const GameManager& game = *GameManager::Instance;
-  return game.IsProcessingClear() || game.IsProcessingFailure() || game.IsRestarting();
-}
+bool GameView::IsAttemptOver() const { return GameManager::Instance->IsAttemptOver(); }
 
 bool GameView::IsClearPerfect() const {
   return UIManager::Instance->IsLevelCompleteUIVisible() && !UIManager::Instance->IsShowingLevelCompleteUI();

@@ -16,7 +16,7 @@ struct ExceptionWatch {
 };
 
 /// An effect that throws must fail its test, not end the sequence.
-void Attempt(const std::function<void()>& trigger) {
+void Guarded(const std::function<void()>& trigger) {
   try {
     trigger();
   } catch (const std::exception& error) {
@@ -29,8 +29,8 @@ void Attempt(const std::function<void()>& trigger) {
 Routine SystemSafetyValidator::TestRapidEffects() {
   ExceptionWatch exceptions;
   for (int i = 0; i < 20; ++i) {
-    Attempt([] { EffectHelper::TriggerBloodSplash({}, kUp, 10, "SafetyTest"); });
-    Attempt([] { EffectHelper::TriggerCliffImpact({}, kUp, 15, "SafetyTest"); });
+    Guarded([] { EffectHelper::TriggerBloodSplash({}, kUp, 10, "SafetyTest"); });
+    Guarded([] { EffectHelper::TriggerCliffImpact({}, kUp, 15, "SafetyTest"); });
     co_await WaitSeconds(0.02f);
   }
   co_await WaitSeconds(1);
@@ -68,7 +68,7 @@ Routine SystemSafetyValidator::SimulateOperation(std::string_view operation) {
 Routine SystemSafetyValidator::TestMemory() {
   const int64_t before = Device::MemoryInUse();
   for (int i = 0; i < 100; ++i) {
-    Attempt([] { EffectHelper::TriggerBloodSplash(Random::InsideUnitSphere() * 10.0f, kUp, 10, "MemoryTest"); });
+    Guarded([] { EffectHelper::TriggerBloodSplash(Random::InsideUnitSphere() * 10.0f, kUp, 10, "MemoryTest"); });
     if (i % 10 == 0) co_await WaitSeconds(0.1f);
   }
   co_await WaitSeconds(3);

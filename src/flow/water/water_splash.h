@@ -143,5 +143,6 @@ class WaterSplash : public Component {
   std::vector<Handle<SceneObject>> npcLandingMarkers;  ///< These two are also in the active lists.
   std::vector<Handle<SceneObject>> npcRings;
   ComponentCache<RigidBody> rigidBodies;
+  RoutineHandle handOver;
   bool hasJumpHumanSwitched = false;
 };

@@ -87,7 +87,8 @@ void WaterSplash::StartJumpHumanActivation() {
     return Log::Warning("[korvane] JumpHumanオブジェクトが設定されていません！Inspectorで設定してください。");
   }
   hasJumpHumanSwitched = true;
-  RegisterForCleanup(StartRoutine(ActivateDiver(jumpHumanActivationDelay)), "DelayedJumpHumanActivation");
+  handOver = StartRoutine(ActivateDiver(jumpHumanActivationDelay));
+  RegisterForCleanup(handOver, "DelayedJumpHumanActivation");
 }
 
 Routine WaterSplash::ActivateDiver(float delay) {
@@ -158,6 +159,7 @@ Routine WaterSplash::StartWithoutThrow() {
 // Back to the stand
 
 void WaterSplash::ResetPlayerToStand() {
+  handOver.Stop();  // One may have begun since the stage was cleaned.
   hasJumpHumanSwitched = false;
   if (!enablePlayerSwitch) return;
 
