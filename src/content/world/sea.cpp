@@ -1,28 +1,26 @@
 #include "content/world/sea.h"
 
 #include "content/world/wave_texture.h"
+#include "engine/assets/assets.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/water_renderer.h"
 #include "flow/scene_contract.h"
 
 namespace {
 
-struct SeaColors {
-  Color shallow;
-  Color middle;
-  Color deep;
-  Color foam;
-};
+void Tint(Material& material, const SeaColors& colors) {
+  material.SetMainColor(colors.middle);
+  material.SetColor(WaterRenderer::kShallowColor, colors.shallow);
+  material.SetColor(WaterRenderer::kDeepColor, colors.deep);
+  material.SetColor("_FoamColor", colors.foam);
+}
 
 SharedMaterial MakeMaterial(const SeaColors& colors) {
   auto material = std::make_shared<Material>();
   material->shader = "sea";
   material->texture = WaveTexture();
   material->isTwoSided = true;
-  material->SetMainColor(colors.middle);
-  material->SetColor(WaterRenderer::kShallowColor, colors.shallow);
-  material->SetColor(WaterRenderer::kDeepColor, colors.deep);
-  material->SetColor("_FoamColor", colors.foam);
+  Tint(*material, colors);
   return material;
 }
 
@@ -48,8 +46,10 @@ void AddSea(SceneObject& water) {
 }
 
 SharedMaterial SeaMaterial() {
-  return MakeMaterial({Color::Hex(0x52E6D2), Color::Hex(0x0FB2C6), Color::Hex(0x0767AE), Color::Hex(0xFFFFFF)});
+  return Assets::Shared<Material>("Sea", [] { return MakeMaterial({}); });
 }
+
+void TintSea(const SeaColors& colors) { Tint(*SeaMaterial(), colors); }
 
 SharedMaterial RedSeaMaterial() {
   return MakeMaterial({Color::Hex(0xFF7A5C), Color::Hex(0xD9263A), Color::Hex(0x7C0C2E), Color::Hex(0xFFE6DE)});

@@ -4,8 +4,17 @@
 
 class SceneObject;
 
+struct SeaColors {
+  Color shallow = Color::Hex(0x52E6D2);
+  Color middle = Color::Hex(0x0FB2C6);
+  Color deep = Color::Hex(0x0767AE);
+  Color foam = kWhite;
+};
+
 /// Adds the surface that is drawn, as a child of the water object, whose height it follows.
 void AddSea(SceneObject& water);
 
 SharedMaterial SeaMaterial();
+/// Each place has water of its own colours. A red sea stays red.
+void TintSea(const SeaColors& colors);
 SharedMaterial RedSeaMaterial();

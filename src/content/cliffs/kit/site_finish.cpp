@@ -1,0 +1,145 @@
+#include "content/cliffs/kit/site.h"
+#include "content/cliffs/kit/tide.h"
+#include "content/effects/effects.h"
+#include "content/happenings/happenings.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision_mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/modelling/noise.h"
+#include "flow/scene_contract.h"
+
+namespace {
+
+constexpr float kMeadowReach = 17;  // Metres from the stand, beyond which a tuft is less than a few pixels.
+constexpr float kTuftsPerSquareMetre = 3;
+constexpr Color kLavaLight{0.85f, 0.2f, 0, 0};
+
+/// A mesh that stones and divers strike.
+struct Surface {
+  SharedMesh mesh;
+  std::shared_ptr<const CollisionMesh> collision = mesh ? CollisionMesh::From(*mesh) : nullptr;
+
+  MeshRenderer& AddTo(SceneObject& object) const {
+    object.tag = Tag::kCliff;
+    object.Add<MeshCollider>().mesh = collision;
+    AddCliffImpact(object);
+    return AddMesh(object, mesh);
+  }
+};
+
+void AddTrimming(SceneObject& parent, const SharedMesh& mesh, SharedMaterial material = nullptr) {
+  if (mesh) AddMesh(parent.AddChild("Trimming"), mesh, std::move(material)).castsShadows = false;
+}
+
+/// A ball that bulges a little out of the lava.
+void AddKillZone(SceneObject& cliff, Vec3 center, float radius) {
+  SceneObject& zone = cliff.AddChild("Lava", center + kDown * (0.6f * radius));
+  zone.tag = Tag::kKillZone;
+  zone.layer = Layer::kZone;
+  auto& ball = zone.Add<SphereCollider>();
+  ball.radius = 1.1f * radius;
+  ball.isTrigger = true;
+}
+
+bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1; }
+
+}  // namespace
+
+void Site::RemoveBuriedRock() {
+  std::vector<bool> isBuried;
+  for (const Shape::Point& point : rock.points) {
+    isBuried.push_back(
+        std::ranges::any_of(columns, [&](const Crag& crag) { return Geology::Buries(crag, point.position); }));
+  }
+  std::erase_if(rock.triangles, [&](const Shape::Triangle& triangle) {
+    return std::ranges::all_of(triangle.corners, [&](uint32_t corner) { return isBuried[corner]; });
+  });
+}
+
+void Site::SowNearTheStand() {
+  for (const Shape::Triangle& triangle : rock.triangles) {
+    const auto corner = [&](int i) { return rock.points[triangle.corners[i]].position; };
+    const Vec3 area = Cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
+    const float distance = Length(corner(0));
+    if (distance > kMeadowReach || corner(0).z < -3 || area.y < 0.9f * Length(area)) continue;
+    const Color soil = triangle.colors[0];
+    const bool isGrass = palette.hasMeadows && soil.g > soil.r + 0.05f;
+
+    const float scale = 1 + distance / 12;
+    const float density = (isGrass ? kTuftsPerSquareMetre : 0.8f) / (scale * scale);
+    for (float left = area.y * density - random.Value(); left > 0; --left) {
+      const Vec3 onEdge = Lerp(corner(1), corner(2), random.Value());
+      const Vec3 root = Lerp(corner(0), onEdge, std::sqrt(random.Value()));
+      if (IsUnderStand(root)) continue;
+      if (!isGrass) {
+        trimming.Add(geology.Boulder(root, scale * random.Range(0.04f, 0.11f)));
+        continue;
+      }
+      Shape plant = random.Value() < 0.4f ? Plants::Flower(random) : Plants::Tuft(random, soil);
+      trimming.Add(plant.Scale(scale).Rotate(0, random.Range(0.0f, 360.0f), 0).Move(root));
+    }
+  }
+}
+
+void Site::ShadeRock() {
+  std::vector<std::pair<Color, Color>> shadeAndGlow;
+  for (const Shape::Point& point : rock.points) {
+    float heat = 0;
+    for (const Glow& glow : lava) {
+      heat = std::max(heat, InverseLerp(glow.radius + 5, glow.radius, Distance(point.position, glow.center)));
+    }
+    const float light = SmoothStep(InverseLerp(0.1f, 0.85f, relief.Openness(point.position)));
+    shadeAndGlow.emplace_back(Lerp(palette.shade, kWhite, light), kLavaLight * (heat * heat));
+  }
+  for (Shape::Triangle& triangle : rock.triangles) {
+    for (int i = 0; i < 3; ++i) {
+      const auto& [shade, glow] = shadeAndGlow[triangle.corners[i]];
+      triangle.colors[i] = triangle.colors[i] * shade + glow;
+    }
+  }
+}
+
+SharedMesh Site::Build(MeshBuilder& model) const {
+  Shape& all = model.All();
+  if (all.triangles.empty()) return nullptr;
+  all.Scale(Mirror(), 1, 1);
+  return model.Build();
+}
+
+Builder Site::Troupe(std::vector<Cast> cast, Vec3 origin) const {
+  return [cast = std::move(cast), origin, mirror = Vec3(Mirror(), 1, 1)](SceneObject& parent) {
+    for (const Cast& member : cast) member.actor(parent, origin + member.position * mirror);
+  };
+}
+
+Builder Site::Finish() {
+  RemoveBuriedRock();
+  SowNearTheStand();
+  ShadeRock();
+  solids.Add(std::move(rock));
+  for (const Glow& glow : lava) {
+    ashore.push_back({[glow](SceneObject& cliff, Vec3 at) { AddKillZone(cliff, at, glow.radius); }, glow.center});
+  }
+
+  const Builder land = [ground = Surface{Build(solids)}, trim = Build(trimming),
+                        glowing = Build(unlit)](SceneObject& object) {
+    ground.AddTo(object).isScenery = true;
+    AddTrimming(object, trim);
+    AddTrimming(object, glowing, Material::Unlit());
+  };
+  const Builder water = [rafts = Surface{Build(afloat)}, flotsam = Build(adrift), colors = palette.sea,
+                         boats = Troupe(craft, {}), animals = Troupe(swimmers, {})](SceneObject& object) {
+    if (rafts.mesh) rafts.AddTo(object).castsShadows = false;
+    AddTrimming(object, flotsam);
+    auto& tide = object.Add<Tide>();
+    tide.colors = colors;
+    tide.craft = boats;
+    tide.swimmers = animals;
+  };
+  return [land, water, life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
+    land(cliff.AddChild("Land", kStandPosition));
+    water(cliff.AddChild("Tide", kStandPosition + kDown * drop));
+    life(cliff);
+    AddHappeningPlaces(cliff, kStandPosition, drop);
+  };
+}
