@@ -130,4 +130,7 @@ void RegisterContent() {
   RegisterHappenings();
 }
 
-void LoadMainScene() { Scene::Load(BuildMainScene); }
+void LaunchGame() {
+  RegisterContent();
+  Scene::Load(BuildMainScene);
+}

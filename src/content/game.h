@@ -5,10 +5,5 @@
 /// Names the layers, and registers every template that is loaded by path.
 void RegisterContent();
 
-/// Builds the game's one scene. Its first frame starts the level that the player has reached.
-void LoadMainScene();
-
-inline void LaunchGame() {
-  RegisterContent();
-  LoadMainScene();
-}
+/// The same, then builds the game's one scene. Its first frame starts the level that the player has reached.
+void LaunchGame();

@@ -107,6 +107,9 @@ TEST_F(AttemptTest, NoNoticeDisturbsARetryThatATapBegan) {
   Game().OnGameOver(true);
   Game().OnLevelComplete();
   Game().ForceCompleteLevel();
+  Goals().OnPlayerReachedGoal(DiverPart<Collider>());
+  Goals().OnPlayerReachedPerfectGoal(DiverPart<Collider>());
+  EXPECT_FALSE(GoalSphereSystem::IsGameResultDecided());
   RunUntilAttempt();
 
   const Handle<SceneObject> stone = StoneInHand();

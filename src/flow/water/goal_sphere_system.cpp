@@ -21,7 +21,8 @@ void HideJumpArrow() {
   if (UIManager::Instance) UIManager::Instance->HideJumpDirectionArrow();
 }
 
-bool HasAttemptFailed() { return GameManager::Instance && GameManager::Instance->IsProcessingFailure(); }
+/// A stuck rock, a kill zone or a tap ends an attempt without this system's knowing.
+bool IsAttemptOver() { return GameManager::Instance && GameManager::Instance->IsAttemptOver(); }
 
 }  // namespace
 
@@ -113,7 +114,7 @@ bool GoalSphereSystem::IsValidPlayer(const Collider& collider) const {
 }
 
 void GoalSphereSystem::OnPlayerReachedGoal(Collider& player) {
-  if (IsGameResultDecided() || HasAttemptFailed()) return LogIgnored(player, "結果確定済み");
+  if (IsGameResultDecided() || IsAttemptOver()) return LogIgnored(player, "結果確定済み");
   if (currentJudgmentState != GoalJudgmentState::None) return LogIgnored(player, "接触済み");
   if (!IsValidPlayer(player)) return LogIgnored(player, "プレイヤー以外");
   currentJudgmentState = GoalJudgmentState::Normal;
@@ -138,7 +139,7 @@ Routine GoalSphereSystem::WaitForPerfect() {
 }
 
 void GoalSphereSystem::CompleteJudgment(bool isPerfect) {
-  if (HasAttemptFailed()) return EndJudgment();
+  if (IsAttemptOver()) return EndJudgment();
   Log::InfoIf(enableDebugLogs, "[korvane] [ゴール] 判定完了: {}", isPerfect ? "Perfect" : "Complete");
   currentJudgmentState = isPerfect ? GoalJudgmentState::Perfect : GoalJudgmentState::Complete;
   result->isGameResultDecided = result->isPlayerAtGoal = true;
