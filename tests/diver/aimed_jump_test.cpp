@@ -127,7 +127,10 @@ TEST_F(AimedJumpTest, ASecondAimDuringTheCameraReturnDoesNotLaunchAgain) {
   ReadyDiver({{kAimed, kAutoFlip, "enableLandingPointCamera"}});
   driver->AimAt(Goal());
   Release();
-  Swipe(kFinger, kFinger + Vec2(300, 100), 0.05f);
+  Press(kFinger);
+  DragTo(kFinger + Vec2(300, 100), 0.05f);
+  EXPECT_FALSE(Aim().IsActive());
+  Release();
 
   EXPECT_EQ(RunUntilResult(), Phase::Cleared);
   EXPECT_THAT(SoundsPlayed(), Contains("jump").Times(1));

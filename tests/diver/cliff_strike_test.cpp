@@ -22,6 +22,7 @@ class CliffStrikeTest : public DiverTest {
 
   static void AddShelf(SceneObject& cliff) { AddBlock(cliff, {30, -1, 20}, {56, 2, 60}); }
   static void AddWall(SceneObject& cliff) { AddBlock(cliff, {8, 0, 10}, {2, 60, 60}); }
+  static void AddSeabed(SceneObject& cliff) { AddBlock(cliff, {0, -56, 0}, {90, 2, 90}); }
 
   void Crash() {
     DiveAt(kBlockedWater);
@@ -96,22 +97,26 @@ TEST_F(CliffStrikeTest, TapsToggleFastForwardWhereTheTableSaysSo) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(CliffStrikeTest, ATapOnARagdollAfterTheClearDoesNotRetry) {
-  Launch({{"skipThrow", kAimed}, -44, [](SceneObject& cliff) { AddBlock(cliff, {0, -56, 0}, {90, 2, 90}); }});
-  DiveAt(kOpenWater);
-  ASSERT_EQ(RunUntilResult(), Phase::Cleared);
-  ASSERT_TRUE(RunUntil([&] { return DiverPart<JumpHumanCliffImpactDetector>().HasCollided(); }, 2));
-  EXPECT_THAT(SoundsPlayed(), Not(Contains("humanCollision"))) << "a strike under water is silent";
+TEST_F(CliffStrikeTest, ATapOnARagdollAfterTheClearNeitherRetriesNorHurries) {
+  for (const bool hurries : {false, true}) {
+    Launch({{"skipThrow", kAimed, hurries ? "failedFastForward" : kAimed}, -44, AddSeabed});
+    const int level = Level();
+    DiveAt(kOpenWater);
+    ASSERT_EQ(RunUntilResult(), Phase::Cleared);
+    ASSERT_TRUE(RunUntil([&] { return DiverPart<JumpHumanCliffImpactDetector>().HasCollided(); }, 2));
+    EXPECT_THAT(SoundsPlayed(), Not(Contains("humanCollision"))) << "a strike under water is silent";
 
-  Tap(kFinger);
-  RunSeconds(0.5f);
-  EXPECT_TRUE(Hips().IsActive());
-  RunUntilNextAttempt();
-  EXPECT_EQ(Level(), 2);
+    Tap(kFinger);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Hips().IsActive());
+    EXPECT_EQ(Time::Scale(), 1);
+    RunUntilNextAttempt();
+    EXPECT_EQ(Level(), level + 1);
+  }
 }
 
 TEST_F(CliffStrikeTest, ATapOnARagdollAfterAMissDoesNotCutIntoTheNextAttempt) {
-  Launch({{kAimed, "skipAdsOnEasyStages"}, -44, [](SceneObject& cliff) { AddBlock(cliff, {0, -56, 0}, {90, 2, 90}); }});
+  Launch({{kAimed, "skipAdsOnEasyStages"}, -44, AddSeabed});
   ThrowStone({.heading = 20});
   DiveAt(kOpenWater);
   ASSERT_EQ(RunUntilResult(), Phase::Failed);
@@ -130,7 +135,10 @@ TEST_F(CliffStrikeTest, ADiverResetInPlaceCanCrashAgainAndStillFinish) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Crash();
     EXPECT_THAT(Hips().Position(), IsNear(diver->Position(), 2));
-    RunUntilNextAttempt();
+    Press(kFinger);
+    EXPECT_TRUE(GameManager::Instance->IsRestarting()) << "a tap finds the ragdoll of this attempt";
+    Release();
+    ASSERT_TRUE(driver->AwaitAttempt());
     EXPECT_THAT(diver->Position(), IsNear(kStand, 0.1f));
     EXPECT_TRUE(DiverPart<CharacterController>().IsEnabled());
   }
