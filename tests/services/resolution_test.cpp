@@ -101,22 +101,19 @@ TEST_F(ResolutionTest, AFastDeviceClimbsAndASlowOneStaysLow) {
   EXPECT_GT(fpsSum / 40, 52);
 }
 
-TEST_F(ResolutionTest, AStepPredictedToStallNeverWins) {
-  for (host.setup.seed = 1; host.setup.seed <= 5; ++host.setup.seed) {
-    StoreRecord(R"({"urpDpi":250,"prevUrpDpi":250,"prevMsaa":1,"dFpsPerReso":-100})");
-    Restart();
-    service->TryChangeResolution(50, /*downOnly=*/false);
-    EXPECT_LT(service->ScreenDpi(), 250);
-    EXPECT_EQ(StoredRecord()["urpDpi"], service->ScreenDpi());
-  }
-}
-
-TEST_F(ResolutionTest, TheBestStepWinsHoweverLowTheFrameRate) {
-  for (host.setup.seed = 1; host.setup.seed <= 8; ++host.setup.seed) {
-    StoreRecord(R"({"urpDpi":250,"prevUrpDpi":250,"prevMsaa":1,"dFpsPerReso":-0.05})");
-    Restart();
-    service->TryChangeResolution(1000, /*downOnly=*/false);
-    EXPECT_LT(service->ScreenDpi(), 250);
+TEST_F(ResolutionTest, AStrugglingDeviceStepsDown) {
+  const struct {
+    float slope, frameMilliseconds;
+    const char* trap;
+  } cases[] = {{-100, 50, "the step up is predicted below zero"}, {-0.05f, 1000, "every weight is vanishingly small"}};
+  for (const auto& [slope, frameMilliseconds, trap] : cases) {
+    for (host.setup.seed = 1; host.setup.seed <= 8; ++host.setup.seed) {
+      StoreRecord(fmt::format(R"({{"urpDpi":250,"prevUrpDpi":250,"prevMsaa":1,"dFpsPerReso":{}}})", slope));
+      Restart();
+      service->TryChangeResolution(frameMilliseconds, /*downOnly=*/false);
+      EXPECT_LT(service->ScreenDpi(), 250) << trap;
+      EXPECT_EQ(StoredRecord()["urpDpi"], service->ScreenDpi());
+    }
   }
 }
 
