@@ -102,6 +102,7 @@ Routine JumpHumanFlickJumpController::TurnTo(float heading) {
   co_await Tween(rotationDuration, turn);
 }
 
+/// An aimed launch sets the happenings off last, the others first.
 void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
   const bool isAimed = launch.kind == LaunchKind::Aimed;
   SwitchToPhysicsMode();
@@ -118,7 +119,7 @@ void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
   airControlUsedCount = 0;
   lastAirControlTime = kNever;
   StartWatchers(launch);
-  if (isAimed) TriggerHappenings();  // After the music has stopped, so that a happening may start its own.
+  if (isAimed) TriggerHappenings();
 }
 
 void JumpHumanFlickJumpController::SwitchToPhysicsMode() {

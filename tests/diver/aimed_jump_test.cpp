@@ -179,6 +179,17 @@ TEST_F(AimedJumpTest, LosingTheFocusInMidAimEndsTheGesture) {
   EXPECT_FALSE(Aim().IsActive());
 }
 
+TEST_F(AimedJumpTest, AScreenThatOpensInMidAimEndsTheAimWithoutALaunch) {
+  ReadyDiver({{kAimed, kAutoFlip, "enableLandingPointCamera"}});
+  driver->AimAt(Goal());
+  UIManager::Instance->ShowSafeBankUI();
+  Release();
+  RunSeconds(1);
+  EXPECT_FALSE(Aim().IsActive());
+  EXPECT_FALSE(CameraManager::Instance->IsLandingPointCameraMode());
+  EXPECT_FALSE(Jumper().IsInPhysicsMode());
+}
+
 TEST_F(AimedJumpTest, TheDirectionArrowPointsEachNewDiverToTheGoal) {
   Launch({{kAimed, kAutoFlip}});
   JumpDirectionArrow& arrow = *UIManager::Instance->jumpDirectionArrow;
