@@ -19,7 +19,9 @@ class OtherDiversTest : public PlayTest {
   static SceneObject& OtherDiver() { return Scene::Find<NPCDiverController>()->Object(); }
 
   Vec3 AwaitOtherGoal() {
-    const auto goal = [] { return GoalSphereSystemExtensions::GetLatestNPCGoalSpherePosition(Water().goalSphereSystem); };
+    const auto goal = [] {
+      return GoalSphereSystemExtensions::GetLatestNPCGoalSpherePosition(Water().goalSphereSystem);
+    };
     EXPECT_TRUE(RunUntil([&goal] { return goal().has_value(); }));
     return goal().value();
   }
@@ -66,6 +68,26 @@ TEST_F(OtherDiversTest, ACrashIntoTheCliffAndAKillZoneIsNotThePlayersEither) {
   obstacles.Destroy();
   DiveAt(WithY(kStand + Vec3(-8, 0, 15), -44));
   EXPECT_EQ(RunUntilResult(), Phase::Cleared);
+}
+
+TEST_F(OtherDiversTest, EveryOneOnTheShippedCliffsGetsClearOfItsLedge) {
+  Launch();
+  int diversSeen = 0;
+  for (int level = 1; level <= Levels().TotalLevels(); ++level) {
+    Levels().JumpToLevel(level);
+    ASSERT_TRUE(RunUntil([] { return !Levels().IsLoading(); }));
+    if (!Levels().WasCliffPrefabChanged()) continue;  // They dive once.
+
+    for (const auto diver : Scene::FindAll<NPCDiverController>()) {
+      const SceneObject& figure = diver->Object();
+      const float wellBelow = figure.Position().y - 3;
+      EXPECT_TRUE(RunUntil([&] { return figure.Position().y < wellBelow; })) << "level " << level;
+      EXPECT_FALSE(figure.Get<JumpHumanCliffImpactDetector>()->HasCollided()) << "level " << level;
+      ++diversSeen;
+    }
+  }
+  EXPECT_GT(diversSeen, 0);
+  EXPECT_EQ(TimesPlayed("complete3"), 0);
 }
 
 }  // namespace
