@@ -2,24 +2,15 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/audio.h"
+#include "engine/core/muted_terminal.h"
 
 namespace {
 
-/// The sound libraries print a screenful while they look for a card that is not there; the game says it in one line.
 ALCdevice* OpenSpeakersQuietly() {
-  const int terminal = dup(STDERR_FILENO);
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (terminal >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (terminal >= 0) dup2(terminal, STDERR_FILENO);
-  for (const int descriptor : {terminal, nowhere}) {
-    if (descriptor >= 0) close(descriptor);
-  }
-  return device;
+  const MutedTerminal muted;
+  return alcOpenDevice(nullptr);
 }
 
 }  // namespace

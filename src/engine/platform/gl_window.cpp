@@ -3,6 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/muted_terminal.h"
+
+#ifdef __SANITIZE_ADDRESS__
+/// Graphics drivers keep tables in their globals, which would count as leaks once the driver is unloaded. With every
+/// library left in place, the leak check needs no exceptions.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace {
 
 constexpr const char* kNoDisplay = "No display was found: the game needs a graphical desktop.";
@@ -24,6 +32,7 @@ glm::ivec2 InitialWindowSize() {
 }  // namespace
 
 GlWindow::GlWindow() {
+  const MutedTerminal muted;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw LaunchError(kNoDisplay);
 }
 
