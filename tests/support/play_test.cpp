@@ -28,7 +28,7 @@ void PlayTest::Launch(const TestTable& table) {
 }
 
 void PlayTest::LaunchWith(const std::function<void()>& prepare) {
-  if (driver) Relaunch();
+  if (driver || !engine) Relaunch();
   prepare();
   LaunchGame();
   driver.emplace(*engine);

@@ -93,7 +93,7 @@ SaveFile::SaveFile(std::filesystem::path file) : path(std::move(file)) {
   if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(folderLock);
     throw LaunchError(
-        fmt::format("{} is already running with the save in {}.", Device::ProductName(), path.parent_path().string()));
+        fmt::format("It is already running, with the save in {}.", path.parent_path().string()));
   }
 }
 

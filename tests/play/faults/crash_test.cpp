@@ -79,9 +79,7 @@ class CrashTest : public FaultsTest {
 
   [[noreturn]] void PlayUntilKilled(Activity activity) noexcept {
     const Device::TimePoint start = host.wallClock;
-    Relaunch();
-    StartGame();
-    driver->AwaitAttempt();
+    Launch();
     driver->afterFrame = [&] {
       Look();
       ++seen.frames;

@@ -8,7 +8,7 @@
 #include "interface/safe_bank_manager.h"
 #include "interface/ui_manager.h"
 #include "interface/zumo_clip_manager.h"
-#include "play/play_test.h"
+#include "support/play_test.h"
 
 /// Plays the whole game under conditions in which any move may go unanswered.
 class FaultsTest : public PlayTest {
