@@ -25,7 +25,7 @@ void main() {
 uniform vec4 _Color;
 uniform vec4 _ShallowColor;
 uniform vec4 _DeepColor;
-uniform vec4 _FoamColor;
+uniform vec4 _FoamColor;  // a: how far the surf reaches, as a share of the most.
 uniform sampler2D uShore;  // How far the rocks are. r: as a share of 6 m; g: the root of its share of 32 m.
 uniform sampler2DShadow uSceneryShadow;
 
@@ -82,7 +82,8 @@ void main() {
 
   float lace = max(chop.b + 0.5 + waves.a * 0.3, 0.0);
   color += Ramp(0.25, 0.0, lace) * Ramp(0.6, 0.25, depth) * 0.11 * sun;
-  float foam = Foam(shore.r * 6.0 + waves.g * shore.r * (1.0 - shore.r) * 5.0, lace, swell.g * 0.9);
+  float fromRock = shore.r * 6.0 + waves.g * shore.r * (1.0 - shore.r) * 5.0;
+  float foam = Foam(fromRock / _FoamColor.a, lace, swell.g * 0.9);
   color = mix(color, _FoamColor.rgb, foam);
 
   vec3 light = uSkyLight.rgb * vec3(1.1, 1.17, 1.1) + uSunLight.rgb * vec3(0.58, 0.45, 0.35) * max(sun, foam * 0.45);

@@ -52,5 +52,5 @@ SharedMaterial SeaMaterial() {
 void TintSea(const SeaColors& colors) { Tint(*SeaMaterial(), colors); }
 
 SharedMaterial RedSeaMaterial() {
-  return MakeMaterial({Color::Hex(0xFF7A5C), Color::Hex(0xD9263A), Color::Hex(0x7C0C2E), Color::Hex(0xFFE6DE)});
+  return MakeMaterial({Color::Hex(0xFF7A5C), Color::Hex(0xD9263A), Color::Hex(0x7C0C2E), Color::Hex(0xFFE6DE, 0.45f)});
 }

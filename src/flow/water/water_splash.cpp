@@ -28,10 +28,13 @@ constexpr float kSlowestLanding = 0.5f;  ///< Metres a second downward. A slower
 constexpr float kRockSinkSeconds = 0.5f;
 constexpr float kEnemySinkSeconds = 3;
 
-bool CountsAsLanding(Handle<RigidBody> rock) {
+bool IsRestarting() {
   const Handle<GameManager> game = GameManager::Instance;
-  if (game && game->IsRestarting() && !game->IsLevelComplete()) return false;
-  return !rock || rock->Velocity().y <= -kSlowestLanding;
+  return game && game->IsRestarting() && !game->IsLevelComplete();
+}
+
+bool CountsAsLanding(Handle<RigidBody> rock) {
+  return !IsRestarting() && (!rock || rock->Velocity().y <= -kSlowestLanding);
 }
 
 Routine RemoveRockLater(Handle<SceneObject> rock) {
@@ -103,7 +106,11 @@ void WaterSplash::OnTriggerEnter(Collider& other) {
 // Rocks
 
 void WaterSplash::OnPlayerRockLanded(SceneObject& rock) {
-  if (!CountsAsLanding(rigidBodies.Get(rock))) return;
+  glancingRockWatch.Stop();
+  if (!CountsAsLanding(rigidBodies.Get(rock))) {
+    glancingRockWatch = StartRoutine(LandOnceSinking(rock));
+    return;
+  }
   rigidBodies.CleanupInvalidEntries();
   SplashAndMark(rock.Position(), /*isFromNPC=*/false);
   if (CameraManager::Instance) {
@@ -113,6 +120,16 @@ void WaterSplash::OnPlayerRockLanded(SceneObject& rock) {
   if (enableJumpHumanActivation) StartJumpHumanActivation();
   PlacePlayerGoal(AboveWater(rock.Position(), kSplashHeight));
   SinkRock(rock);
+}
+
+// A rock that glances off something at the waterline is not falling as it enters, and may never enter again.
+Routine WaterSplash::LandOnceSinking(Handle<SceneObject> rock) {
+  const auto isSinking = [&] {
+    return rock->Position().y < Object().Position().y && CountsAsLanding(rigidBodies.Get(*rock));
+  };
+  if (IsRestarting()) co_return;
+  while (rock && !isSinking()) co_await NextFrame();
+  if (rock) OnPlayerRockLanded(*rock);
 }
 
 void WaterSplash::OnNpcRockLanded(SceneObject& rock) {

@@ -98,6 +98,7 @@ class WaterSplash : public Component {
   Vec3 AboveWater(Vec3 position, float height) const { return WithY(position, Object().Position().y + height); }
 
   void OnPlayerRockLanded(SceneObject& rock);
+  Routine LandOnceSinking(Handle<SceneObject> rock);
   void OnNpcRockLanded(SceneObject& rock);
   void SplashAndMark(Vec3 position, bool isFromNPC);
   void PlacePlayerGoal(Vec3 position);
@@ -145,4 +146,5 @@ class WaterSplash : public Component {
   ComponentCache<RigidBody> rigidBodies;
   RoutineHandle handOver;
   bool hasJumpHumanSwitched = false;
+  RoutineHandle glancingRockWatch;
 };

@@ -71,7 +71,7 @@ Color Geology::TurfColor(Vec3 point) const {
 Color Geology::RockColor(const Shape::Face& face) const {
   const auto layer = static_cast<float>(LayerAt(face.center.y));
   const Color rock = palette.strata[static_cast<size_t>(layer + 1.4f * (1 + Scatter(Vec3(layer)))) % 4];
-  if (face.center.y < wetBelow) return Lerp(rock, palette.stain, face.normal.y > kLevelSlope ? 0.55f : 0.8f);
+  if (face.center.y < wetBelow) return Lerp(rock, palette.stain, face.normal.y > kLevelSlope ? 0.4f : 0.6f);
   if (face.normal.y < kLevelSlope) return rock;
 
   const float lushness = 0.5f + 0.8f * Noise(face.center / (3 * FacetSize(face.center)), 7);
@@ -81,7 +81,7 @@ Color Geology::RockColor(const Shape::Face& face) const {
 
 void Geology::PaintTop(Shape& shape, size_t triangles) const {
   for (Shape::Triangle& triangle : std::span(shape.triangles).first(triangles)) {
-    const float brightness = shape.FaceOf(triangle).normal.y > kLevelSlope ? 1 : 0.86f;
+    const float brightness = shape.FaceOf(triangle).normal.y > kLevelSlope ? 1 : 0.82f;
     for (int i = 0; i < 3; ++i) {
       triangle.colors[i] = TurfColor(shape.points[triangle.corners[i]].position).Shaded(brightness);
     }
@@ -178,6 +178,29 @@ Shape Geology::Beach(Vec2 center, Vec2 radii, Color sand) {
     return Lerp(dry, dry * Color::Hex(0xE6CFB0), InverseLerp(sea + 0.5f, sea + 0.1f, p.y));
   });
   return std::move(beach);
+}
+
+Shape Geology::Cone(Vec3 summit, float craterRadius, float slope) {
+  constexpr int kSides = 36;
+  constexpr float kStep = 3.5f;
+  ++seed;
+  const Vec3 floor = summit + kDown * (0.3f * craterRadius);
+  std::vector<Ring> rings{{floor}, Ellipse(floor, Vec2(0.72f * craterRadius), kSides)};
+  for (float depth = 0; summit.y - depth > sea - kBedDepth; depth += kStep) {
+    const float radius = craterRadius + depth / slope * (0.7f + 0.3f * depth / (summit.y - sea));
+    Ring& ring = rings.emplace_back();
+    for (const Vec3& outward : Ellipse({}, {1, 1}, kSides)) {
+      const float furrow = Noise(outward * 6.0f + kUp * (depth / 25), seed) + Noise(outward * 1.5f, seed);
+      const Vec3 point = summit + outward * (radius * (1 + 0.09f * furrow)) + kDown * depth;
+      ring.push_back(point + kUp * (0.25f * kStep * Scatter(point)));
+    }
+  }
+  MeshBuilder builder;
+  Shape& cone = builder.Loft(rings, MeshBuilder::Ends::Open).PaintFaces([&](const Shape::Face& face) {
+    const float height = InverseLerp(sea, summit.y, face.center.y) + 0.25f * Noise(face.center / 8.0f);
+    return height < 0.25f ? TurfColor(face.center) : Lerp(palette.strata[1], palette.stain, 2 * height - 0.9f);
+  });
+  return std::move(cone.Speckle(0.07f, seed));
 }
 
 Shape Geology::Basalt(const Crag& crag, float pillarRadius, float fall) {

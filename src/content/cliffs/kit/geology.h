@@ -26,6 +26,8 @@ class Geology {
   Shape Boulder(Vec3 center, float radius);
   /// A bank of sand whose `radii` are those of its shore at high water.
   Shape Beach(Vec2 center, Vec2 radii, Color sand);
+  /// A furrowed cone that falls by `slope` metres for each metre outward from the rim of its crater.
+  Shape Cone(Vec3 summit, float craterRadius, float slope);
   /// Six-sided pillars that step down by `fall` from the middle of the crag's top to its rim.
   Shape Basalt(const Crag& crag, float pillarRadius, float fall);
 

@@ -93,7 +93,7 @@ Shape Palm(RandomStream& random) {
 
 Shape Pine(RandomStream& random) { return Conifer(Color::Hex(0x16603F), OneOf(random, {0x4FAE5A, 0x3F9E62})); }
 
-Shape SnowyPine(RandomStream& random) { return Conifer(OneOf(random, {0x1B6258, 0x24705A}), Color{1.3f, 1.3f, 1.3f}); }
+Shape SnowyPine(RandomStream& random) { return Conifer(OneOf(random, {0x1B6258, 0x24705A}), Color{1.5f, 1.5f, 1.5f}); }
 
 Shape Cypress(RandomStream& random) {
   MeshBuilder model;

@@ -5,7 +5,7 @@
 namespace Props {
 namespace {
 
-constexpr Color kMasonry = Color::Hex(0xE3CF9E);
+constexpr Color kMasonry = Color::Hex(0xF7D98E);
 constexpr Color kMoss = Color::Hex(0x7DB54A);
 constexpr float kPileLength = 12;
 
@@ -128,7 +128,7 @@ Shape Pyramid() {
         .Move(kUp * (kRise * (level + 0.5f) - 1))
         .Subdivide(2)
         .PaintFaces([](const Shape::Face& face) {
-          if (face.normal.y < 0.5f) return Color::Hex(0xC9A468);
+          if (face.normal.y < 0.5f) return Color::Hex(0xE0AC5C);
           return Lerp(kMasonry, kMoss, 1.6f * Noise(face.center / 3.0f));
         });
   }
@@ -145,11 +145,12 @@ Shape Pyramid() {
 
 Shape Quay(float length, float width) {
   MeshBuilder model;
-  model.Box({width, kPileLength, length}).Move(0, -kPileLength / 2 - 0.03f, length / 2).Paint(Color::Hex(0xA89A8C));
+  model.Box({width, kPileLength, length}).Move(0, -kPileLength / 2 - 0.03f, length / 2).Paint(Color::Hex(0xC9B294));
   model.Plane({width - 0.5f, length - 0.5f}, static_cast<int>(width / 1.2f), static_cast<int>(length / 1.2f))
       .Move(0, 0, length / 2)
-      .PaintFaces(
-          [](const Shape::Face& face) { return Color::Hex(0xE0D2BA).Shaded(1 + 0.04f * Scatter(face.center)); });
+      .PaintFaces([](const Shape::Face& face) {
+        return Color::Hex(0xF0DDB8).Shaded(0.97f + 0.035f * Scatter(glm::floor(face.center / 1.2f)));
+      });
   for (float z = 1; z < length; z += 3)
     model.Cylinder(0.16f, 0.7f, 5).Move(width / 2 - 0.35f, 0, z).Paint(kIron).MirrorX();
   return model.All();

@@ -55,7 +55,7 @@ void Site::AddRock(Shape shape) {
 }
 
 void Site::Stand(const StandLook& look, StandEdge edge) {
-  Crags({{{0, -0.22f, -2.75f}, {2.3f, 2}, 0.022f}});
+  Crags({{{0, -0.22f, -2.7f}, {1.9f, 2}, 0.018f}});
   ashore.push_back({[look, edge](SceneObject& cliff, Vec3) { AddStand(cliff, edge, look); }, {}});
 }
 
@@ -69,6 +69,8 @@ void Site::Crags(std::initializer_list<Crag> crags) {
 void Site::Arch(Vec3 from, Vec3 to, float halfWidth) { AddRock(geology.Span(from, to, halfWidth)); }
 
 void Site::Beach(Patch patch, Color sand) { AddRock(geology.Beach(patch.center, patch.radii, sand)); }
+
+void Site::Cone(Vec3 summit, float craterRadius, float slope) { AddRock(geology.Cone(summit, craterRadius, slope)); }
 
 void Site::Basalt(const Crag& crag, float pillarRadius, float fall) {
   AddRock(geology.Basalt(crag, pillarRadius, fall));
@@ -113,7 +115,7 @@ std::vector<Vec3> Site::Course(std::initializer_list<Vec2> path, float step) con
 void Site::Stream(std::initializer_list<Vec2> path, float halfWidth) {
   const std::vector<Vec3> course = Course(path, halfWidth);
   MeshBuilder stream;
-  AddRibbon(stream, course, halfWidth, palette.sea.foam, palette.sea.shallow);
+  AddRibbon(stream, course, halfWidth, kWhite, palette.sea.shallow);
   relief.Add(unlit.Add(stream), false);
   Plume({course.back().x, course.back().z}, kWhite.WithAlpha(0.55f), 2.2f * halfWidth);
 }
@@ -149,13 +151,17 @@ void Site::PutAt(Shape model, Vec3 position, Placing placing) {
   relief.Add(solids.Add(std::move(Place(model, position, placing))), false);
 }
 
+void Site::PlantAt(Plant plant, Vec2 place, float scale) {
+  const float yaw = random.Range(0.0f, 360.0f);
+  Put(plant(random), place, {yaw, scale});
+}
+
 void Site::Grow(Plant plant, Patch patch, int count, float scale) {
   for (int tries = count * kTriesEach; tries > 0 && count > 0; --tries) {
     const Vec2 place = AnywhereIn(patch);
     if (!relief.IsFreeSoil(place, 0.45f * scale) || relief.HeightAt(place) < sea + 0.6f) continue;
     if (Length(place) < 4 * scale) continue;  // It would fill the picture.
-    const Placing placing{random.Range(0.0f, 360.0f), scale * random.Range(0.75f, 1.15f)};
-    Put(plant(random), place, placing);
+    PlantAt(plant, place, scale * random.Range(0.75f, 1.15f));
     --count;
   }
 }

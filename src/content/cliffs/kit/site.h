@@ -43,6 +43,7 @@ class Site {
   void Crags(std::initializer_list<Crag> crags);
   void Arch(Vec3 from, Vec3 to, float halfWidth);
   void Beach(Patch patch, Color sand);
+  void Cone(Vec3 summit, float craterRadius, float slope);
   void Basalt(const Crag& crag, float pillarRadius, float fall);
   /// On the ground, or awash where there is none.
   void Boulders(Patch patch, int count, float radius);
@@ -56,6 +57,7 @@ class Site {
 
   void Put(Shape model, Vec2 place, Placing placing = {});
   void PutAt(Shape model, Vec3 position, Placing placing = {});
+  void PlantAt(Plant plant, Vec2 place, float scale = 1);
   /// Up to `count` plants, wherever the patch has free soil.
   void Grow(Plant plant, Patch patch, int count, float scale = 1);
 

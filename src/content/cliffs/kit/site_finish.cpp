@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kMeadowReach = 17;  // Metres from the stand, beyond which a tuft is less than a few pixels.
-constexpr float kTuftsPerSquareMetre = 3;
+constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuft is less than a few pixels.
+constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.85f, 0.2f, 0, 0};
 
 /// A mesh that stones and divers strike.
@@ -41,6 +41,9 @@ void AddKillZone(SceneObject& cliff, Vec3 center, float radius) {
   ball.isTrigger = true;
 }
 
+/// From the stand, roughly.
+bool IsInView(Vec3 point) { return std::max(std::abs(point.x), -point.z) < 2.3f - 0.33f * point.y; }
+
 bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1; }
 
 }  // namespace
@@ -61,12 +64,12 @@ void Site::SowNearTheStand() {
     const auto corner = [&](int i) { return rock.points[triangle.corners[i]].position; };
     const Vec3 area = Cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
     const float distance = Length(corner(0));
-    if (distance > kMeadowReach || corner(0).z < -3 || area.y < 0.9f * Length(area)) continue;
+    if (distance > kMeadowReach || !IsInView(corner(0)) || area.y < 0.9f * Length(area)) continue;
     const Color soil = triangle.colors[0];
     const bool isGrass = palette.hasMeadows && soil.g > soil.r + 0.05f;
 
     const float scale = 1 + distance / 12;
-    const float density = (isGrass ? kTuftsPerSquareMetre : 0.8f) / (scale * scale);
+    const float density = (isGrass ? kTuftsPerSquareMetre : 2) / (scale * scale);
     for (float left = area.y * density - random.Value(); left > 0; --left) {
       const Vec3 onEdge = Lerp(corner(1), corner(2), random.Value());
       const Vec3 root = Lerp(corner(0), onEdge, std::sqrt(random.Value()));
@@ -75,8 +78,8 @@ void Site::SowNearTheStand() {
         trimming.Add(geology.Boulder(root, scale * random.Range(0.04f, 0.11f)));
         continue;
       }
-      Shape plant = random.Value() < 0.4f ? Plants::Flower(random) : Plants::Tuft(random, soil);
-      trimming.Add(plant.Scale(scale).Rotate(0, random.Range(0.0f, 360.0f), 0).Move(root));
+      Shape plant = random.Value() < 0.3f ? Plants::Flower(random) : Plants::Tuft(random, soil);
+      trimming.Add(plant.Scale(scale * random.Range(0.5f, 0.9f)).Rotate(0, random.Range(0.0f, 360.0f), 0).Move(root));
     }
   }
 }
@@ -88,7 +91,7 @@ void Site::ShadeRock() {
     for (const Glow& glow : lava) {
       heat = std::max(heat, InverseLerp(glow.radius + 5, glow.radius, Distance(point.position, glow.center)));
     }
-    const float light = SmoothStep(InverseLerp(0.1f, 0.85f, relief.Openness(point.position)));
+    const float light = SmoothStep(InverseLerp(0.08f, 0.75f, relief.Openness(point.position)));
     shadeAndGlow.emplace_back(Lerp(palette.shade, kWhite, light), kLavaLight * (heat * heat));
   }
   for (Shape::Triangle& triangle : rock.triangles) {

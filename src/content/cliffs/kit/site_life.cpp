@@ -19,9 +19,9 @@ void Site::Onlooker(Vec2 place, float yaw, int look, OnlookerPose pose) {
 }
 
 void Site::OtherDiver(Vec3 position, float yaw, int look) {
-  constexpr float kLength = 2.6f;
+  constexpr float kLength = 2;
   MeshBuilder plank;
-  plank.BevelledBox({0.7f, 0.12f, kLength}, 0.02f).Move(0, -0.06f, 0.3f - kLength / 2).Paint(Props::kChalk);
+  plank.BevelledBox({0.7f, 0.12f, kLength}, 0.02f).Move(0, -0.06f, 0.3f - kLength / 2).Paint(Props::kTimber);
   PutAt(plank.All(), position, {yaw});
   const auto add = [=, facing = Euler(0, yaw * Mirror(), 0)](SceneObject& cliff, Vec3 at) {
     BuildOtherDiver(cliff.AddChild("OtherDiver", at, facing), look, NpcStoneTemplate());

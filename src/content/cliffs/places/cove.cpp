@@ -8,13 +8,13 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0xF5BC7C), Color::Hex(0xEBA066), Color::Hex(0xFACF96), Color::Hex(0xE4925E)},
-    .ledge = Color::Hex(0xFADCA8),
-    .turf = Color::Hex(0x56B53E),
+    .strata{Color::Hex(0xF9C484), Color::Hex(0xF0A86A), Color::Hex(0xFDD69E), Color::Hex(0xEA9A62)},
+    .ledge = Color::Hex(0xFDE2B0),
+    .turf = Color::Hex(0x4CB03C),
     .paleTurf = Color::Hex(0x9AD44A),
-    .stain = Color::Hex(0x8A6E52),
-    .shade = Color::Hex(0xA87C94),
-    .sea{Color::Hex(0x62F0D6), Color::Hex(0x12C0D0), Color::Hex(0x0880C4)},
+    .stain = Color::Hex(0xA07C58),
+    .shade = Color::Hex(0xC498A8),
+    .sea{Color::Hex(0x62F0D6), Color::Hex(0x12C0D0), Color::Hex(0x0880C4), kWhite.WithAlpha(0.4f)},
 };
 
 constexpr Color kSand = Color::Hex(0xF7E2AE);
@@ -22,54 +22,52 @@ constexpr Color kSand = Color::Hex(0xF7E2AE);
 void RaiseRock(Site& site) {
   const float sea = site.Sea();
   site.Stand({});
-  site.Crags({{{-3.3f, -4.5f, -0.9f}, {1.7f, 1.9f}},
-              {{4.1f, -7.5f, 0}, {1.9f, 2.2f}},
-              {{-6.4f, -13, 2.6f}, {2.2f, 2.8f}},
-              {{8.3f, -18, 5}, {2.5f, 3}},
-              {{-10.8f, sea + 4, 9}, {2.8f, 3.6f}, 0.12f},
-              {{0, -9, -8}, {13, 6}},
-              {{13, sea + 5, 24}, {4.5f, 5}, 0.15f},
+  site.Crags({{{-2.9f, -5.5f, -2}, {1.3f, 1.5f}, 0.04f},
+              {{4, -12, 0.4f}, {1.5f, 1.8f}, 0.04f},
+              {{-7, -19, 4}, {1.9f, 2.2f}},
+              {{9, sea + 2.5f, 8}, {2.2f, 2.6f}, 0.12f},
+              {{0, -9, -9}, {13, 5.5f}},
+              {{12.6f, sea + 4, 22}, {3.6f, 4}, 0.15f},
               {{8, sea + 7, 36}, {8, 5}, 0.15f},
               {{-10, sea + 5, 38}, {9, 5}, 0.15f}});
-  site.Beach({{-2, 30}, {15, 8.5f}}, kSand);
-  site.Beach({{-13.5f, 21}, {5.5f, 7}}, kSand);
-  site.Boulders({{10.5f, 14}, {1.5f, 3}}, 5, 1.2f);
-  site.Boulders({{-8.5f, 13}, {1, 1.5f}}, 3, 0.8f);
+  site.Beach({{-2, 28}, {15, 8}}, kSand);
+  site.Beach({{-13, 18}, {4.6f, 8}}, kSand);
+  site.Boulders({{10, 15}, {1, 2}}, 4, 1.1f);
+  site.Boulders({{-7.6f, 8.4f}, {1, 1}}, 3, 0.8f);
 }
 
 void FurnishBeach(Site& site) {
-  site.Put(StrawHut(), {-6.5f, 29}, {160});
-  site.Put(Parasol(kRed), {-2.5f, 24.6f});
-  site.Put(Parasol(kBlue), {3.2f, 25.4f}, {90});
-  site.Put(Parasol(kYellow), {-9.8f, 22}, {200});
-  site.Put(Towel(kBlue), {-0.8f, 23.8f}, {10});
-  site.Put(Towel(kPink), {4.9f, 24.8f}, {-20});
-  site.Put(Towel(kRed), {-5.6f, 24.2f}, {-35});
-  site.Put(Starfish(kRed), {1.4f, 22.8f}, {0, 1.4f});
-  site.Put(Towel(kPink), {3.6f, 0.4f}, {20});
-  site.Put(SwimRing(kYellow), {-1.15f, -1.45f}, {0, 0.65f});
-  site.Drift(SwimRing(kPink), {-5.5f, 19.5f}, {0, 1.3f});
-  site.Grow(Palm, {{0, 30}, {12, 2.5f}}, 6);
-  site.Grow(Palm, {{12, 24}, {3, 4}}, 3, 0.9f);
-  site.Grow(Palm, {{-10, 9.5f}, {1.5f, 2.5f}}, 2, 0.85f);
-  site.Grow(Palm, {{8.3f, 5.5f}, {1, 1.5f}}, 1, 0.8f);
-  site.Grow(Fern, {{-6, 2.6f}, {1.6f, 2.4f}}, 3);
-  site.Grow(Bush, {{0, 22}, {16, 20}}, 22);
-  site.Grow(Fern, {{-2.9f, -0.6f}, {0.8f, 1}}, 1, 0.8f);
+  site.Put(StrawHut(), {-6, 26.6f}, {160});
+  site.Put(Parasol(kRed), {-3.4f, 22.2f});
+  site.Put(Parasol(kBlue), {3.6f, 22.6f}, {90});
+  site.Put(Parasol(kYellow), {-9.4f, 16.5f}, {200});
+  site.Put(Towel(kBlue), {-1.6f, 21.8f}, {10});
+  site.Put(Towel(kPink), {5.3f, 22.8f}, {-20});
+  site.Put(Towel(kRed), {-9.3f, 18.8f}, {-70});
+  site.Put(Starfish(kRed), {1, 21}, {0, 1.4f});
+  site.Put(SwimRing(kYellow), {-0.95f, -1.3f}, {0, 0.55f});
+  site.Drift(SwimRing(kPink), {-5.5f, 18.4f}, {0, 1.3f});
+  site.Onlooker({3.3f, 0.9f}, -30, 1, OnlookerPose::Wave);
+  site.Put(Towel(kPink), {4.2f, 0.4f}, {20});
+  for (const Vec2& place : {Vec2{-8, 22}, {0.4f, 24.4f}, {8, 23.4f}, {-6.6f, 4.6f}, {8.2f, 8.6f}})
+    site.PlantAt(Palm, place);
+  site.Grow(Palm, {{0, 29}, {12, 2.5f}}, 5);
+  site.Grow(Palm, {{12, 22}, {2, 3}}, 2, 0.9f);
+  site.Grow(Fern, {{0, 5}, {9, 4}}, 4, 0.9f);
+  site.Grow(Bush, {{0, 30}, {16, 8}}, 10);
 }
 
 void AddLife(Site& site) {
-  site.Reef({{7, 18}, {3, 3.5f}}, 16);
+  site.Reef({{6.5f, 13}, {2.4f, 3.5f}}, 16);
   site.Reef({{-6.5f, 13}, {2, 4}}, 10);
-  site.Boat({7, 20.2f}, 65, 0);
+  site.Boat({7, 18.6f}, 65, 0);
   site.Fish({-2, 15});
-  site.Onlooker({2.9f, 1}, -30, 1, OnlookerPose::Wave);
   site.Gulls({0, -15, 18}, 2, 4);
 }
 
 void AddSandbank(Site& site) {
-  site.Beach({{2.6f, 12}, {1.7f, 1.3f}}, kSand);
-  site.Put(Crab(), {2.6f, 12}, {150, 1.5f});
+  site.Beach({{2.2f, 11.6f}, {2.6f, 2}}, kSand);
+  site.Put(Crab(), {2.2f, 11.6f}, {150, 1.5f});
   site.Boulders({{-3.5f, 10}, {1.2f, 1.2f}}, 3, 1);
 }
 

@@ -8,30 +8,30 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0x9CDCF8), Color::Hex(0x6CC0F0), Color::Hex(0xC4EEFC), Color::Hex(0x58ACE8)},
-    .ledge = Color::Hex(0xE6F4FC),
-    .turf = Color::Hex(0xD8E8F8),
-    .paleTurf = Color::Hex(0xF4F8FC),
-    .stain = Color::Hex(0x2C8CCC),
-    .shade = Color::Hex(0x6C8CD8),
-    .sea{Color::Hex(0x58D0EC), Color::Hex(0x1478B8), Color::Hex(0x0A3478)},
+    .strata{Color::Hex(0xA8E4FC), Color::Hex(0x7CCCF6), Color::Hex(0xCCF2FE), Color::Hex(0x64B8F0)},
+    .ledge = Color::Hex(0xEEF8FE),
+    .turf = Color::Hex(0xE0ECFA),
+    .paleTurf = Color::Hex(0xF8FAFE),
+    .stain = Color::Hex(0x40A4E0),
+    .shade = Color::Hex(0x94B0EC),
+    .sea{Color::Hex(0x48C4E8), Color::Hex(0x1474BC), Color::Hex(0x0A3880), kWhite.WithAlpha(0.4f)},
     .overgrowth = 0.7f,
     .hasMeadows = false,
 };
 
 void RaiseIce(Site& site) {
   site.Stand({StandLook::Kind::Girder, Color::Hex(0x54688C), Color::Hex(0xFF7A2E)});
-  site.Crags({{{0, -26, -15}, {40, 13}},
-              {{-3.4f, -5, -0.6f}, {1.8f, 2}, 0.03f},
-              {{5.4f, -13, 0.4f}, {2.5f, 2.7f}, 0.03f},
-              {{-11, -32, 5}, {3.8f, 4.4f}, 0.04f},
-              {{18, -54, 11}, {5.5f, 6.5f}, 0.04f},
-              {{-27, -78, 22}, {8, 10}},
-              {{37, -98, 34}, {10, 13}},
-              {{-36, -104, 62}, {16, 16}, 0.1f},
+  site.Crags({{{0, -26, -17}, {40, 12}},
+              {{-3.1f, -7, -1}, {1.3f, 1.6f}, 0.018f},
+              {{5, -15, 0}, {1.7f, 1.9f}, 0.018f},
+              {{-12, -41, 5}, {3, 3.4f}, 0.025f},
+              {{21, -68, 12}, {4, 5}, 0.03f},
+              {{-32, -95, 24}, {6, 8}},
+              {{42, -108, 38}, {8, 11}},
+              {{-38, -108, 64}, {15, 14}, 0.1f},
               {{-22, -98, 104}, {30, 20}, 0.1f},
               {{34, -106, 96}, {22, 22}, 0.1f},
-              {{-34, -84, 108}, {16, 12}, 0.2f},
+              {{-34, -84, 108}, {20, 12}, 0.2f},
               {{20, -110, 56}, {3.5f, 3}, 0.4f},
               {{-8, -111, 66}, {2.5f, 3}, 0.45f}});
 }
@@ -43,24 +43,25 @@ void ScatterFloes(Site& site, Patch patch, int count, float radius) {
 }
 
 void PackTheBay(Site& site) {
-  ScatterFloes(site, {{0, 27}, {20, 15}}, 9, 4);
-  ScatterFloes(site, {{0, 25}, {18, 15}}, 10, 2);
+  site.Float(Floe(14, 1), {0, 11}, {0});
+  site.Float(Floe(8.5f, 2), {10, 32}, {70});
+  ScatterFloes(site, {{-10, 42}, {12, 4}}, 3, 2.6f);
   site.Shark({-4, 46});
 }
 
 void AddLife(Site& site) {
-  site.Float(Ship(kRed), {6, 66}, {200, 1.3f});
+  site.Float(Ship(kRed), {7, 68}, {230, 1.3f});
   ScatterFloes(site, {{0, 66}, {36, 20}}, 10, 4.2f);
   ScatterFloes(site, {{0, 66}, {40, 24}}, 34, 1.9f);
   ScatterFloes(site, {{-23, 32}, {6, 14}}, 6, 2);
   ScatterFloes(site, {{22, 28}, {6, 16}}, 7, 2);
-  site.Put(Igloo(), {-10.2f, 5.4f}, {60});
+  site.Put(Igloo(), {-11.4f, 5}, {60});
   site.Put(Tent(Color::Hex(0xFF7A2E)), {16, 12}, {-40, 1.3f});
-  site.Put(House({4, 2.4f, 7}, kRed, kRed), {-27, 60}, {30, 1.4f});
-  for (const Vec2& place : {Vec2{-2.5f, 0.3f}, {-2.9f, -0.5f}, {3.8f, 1}, {4.4f, 1.9f}, {4.7f, 0.4f}}) {
+  site.Put(House({4, 2.4f, 7}, kRed, kRed), {-30, 62}, {30, 1.4f});
+  for (const Vec2& place : {Vec2{-2.5f, -0.1f}, {-2.7f, -1}, {3.9f, 0.4f}, {4.5f, 1.2f}, {4.8f, 0}}) {
     site.Put(Penguin(), place, {150 + 40 * place.x, 1.1f});
   }
-  site.Grow(IceShards, {{1.2f, -1.6f}, {0.2f, 0.2f}}, 1, 0.3f);
+  site.PlantAt(IceShards, {0.95f, -1.3f}, 0.3f);
   site.Grow(IceShards, {{0, 14}, {34, 16}}, 22, 1.5f);
   site.Grow(SnowyPine, {{0, 20}, {42, 22}}, 24, 1.5f);
   site.Grow(SnowyPine, {{0, 84}, {54, 38}}, 70, 2.2f);

@@ -8,29 +8,29 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0x9C94B4), Color::Hex(0x827CA4), Color::Hex(0xB4ACC4), Color::Hex(0x70709C)},
-    .ledge = Color::Hex(0xC4BCCC),
-    .turf = Color::Hex(0xB8B03C),
-    .paleTurf = Color::Hex(0xE6C64C),
-    .stain = Color::Hex(0x444C68),
-    .shade = Color::Hex(0x5C5890),
-    .sea{Color::Hex(0x66E8E0), Color::Hex(0x1CACC8), Color::Hex(0x0C6C9C)},
-    .overgrowth = 0.55f,
+    .strata{Color::Hex(0xC4BCDC), Color::Hex(0xA8A0CC), Color::Hex(0xD8D0E4), Color::Hex(0x9490C0)},
+    .ledge = Color::Hex(0xE0D8E4),
+    .turf = Color::Hex(0x7CB440),
+    .paleTurf = Color::Hex(0xD8CC4C),
+    .stain = Color::Hex(0x68749C),
+    .shade = Color::Hex(0x9490C4),
+    .sea{Color::Hex(0x66E8E0), Color::Hex(0x1CB4D0), Color::Hex(0x0C74AC)},
+    .overgrowth = 0.45f,
 };
 
 void RaiseWalls(Site& site) {
   site.Stand({StandLook::Kind::Boards, Color::Hex(0xDCE6E4), Color::Hex(0x2E8F62)});
-  site.Crags({{{0, -20, -13}, {30, 11}},
-              {{3.5f, -6, -0.6f}, {1.8f, 2}, 0.03f},
-              {{8.4f, -20, 3.4f}, {3.4f, 4}, 0.03f},
-              {{15, -36, 12}, {5.4f, 7}, 0.03f},
-              {{23, -52, 27}, {7.5f, 10}},
-              {{21, -62, 47}, {11, 12}},
+  site.Crags({{{0, -20, -14}, {30, 10}},
+              {{3.2f, -7, -1.2f}, {1.3f, 1.6f}, 0.02f},
+              {{8.2f, -26, 2}, {2.4f, 2.8f}, 0.025f},
+              {{16, -44, 11}, {4.4f, 6}, 0.03f},
+              {{25, -56, 27}, {7, 10}, 0.04f},
+              {{22, -62, 48}, {11, 10}},
               {{25, -72, 70}, {16, 14}, 0.08f},
               {{38, -80, 98}, {18, 18}, 0.1f},
-              {{-5, -12, 0.2f}, {2.3f, 2.5f}, 0.03f},
-              {{-12, -34, 6}, {4.4f, 5}, 0.03f},
-              {{-22, -56, 19}, {7, 9}},
+              {{-4.8f, -15, 0}, {1.6f, 1.9f}, 0.02f},
+              {{-13, -42, 5}, {3.6f, 4.4f}, 0.03f},
+              {{-24, -62, 19}, {6.4f, 9}, 0.04f},
               {{-24, -63, 42}, {11, 12}},
               {{-27, -76, 68}, {15, 15}, 0.08f},
               {{-16, -82, 100}, {24, 18}, 0.1f}});
@@ -41,19 +41,15 @@ void RaiseWalls(Site& site) {
 
 /// Rockslides have all but choked the river.
 void ChokeTheRiver(Site& site) {
-  site.Crags({{{-9.5f, -93, 21}, {4.5f, 5}, 0.15f},
-              {{10, -94, 28}, {5, 5}, 0.15f},
-              {{1, -86, 8}, {5, 4}, 0.1f},
-              {{-3, -96, 34}, {4, 3}, 0.15f},
-              {{5.5f, -96, 17}, {2.4f, 2.4f}, 0.15f}});
-  site.FallingRocks({9, -30, 12});
+  site.Crags({{{0, -80, 4}, {6, 5}}, {{0, -96, 12}, {12, 7.5f}, 0.1f}, {{-10, -96.6f, 27}, {8, 8}, 0.1f}});
+  site.FallingRocks({9, -34, 10});
 }
 
 void AddLife(Site& site) {
   site.PutAt(RopeBridge(28), {-15.5f, -62.4f, 41}, {84});
   site.Put(House({4, 2.4f, 5}, Color::Hex(0xB8683C), Color::Hex(0x2E8F62)), {-20, 43}, {20, 1.2f});
-  site.Put(Tent(kRed), {7.2f, 4}, {-40, 0.9f});
-  site.Onlooker({-3.9f, 1}, 30, 7, OnlookerPose::Point);
+  site.Put(Tent(kRed), {7.6f, 2.4f}, {-40, 0.9f});
+  site.Onlooker({-4.1f, 0.8f}, 30, 7, OnlookerPose::Point);
   site.Grow(Pine, {{0, 6}, {17, 10}}, 8, 0.9f);
   site.Grow(AutumnTree, {{0, 14}, {26, 12}}, 12, 1.1f);
   site.Grow(AutumnTree, {{0, 60}, {40, 50}}, 54, 1.7f);
@@ -67,7 +63,7 @@ void AddLife(Site& site) {
 }  // namespace
 
 Builder LoadGorge(Visit visit) {
-  Site site(kPalette, -88, -93, visit);
+  Site site(kPalette, -88, -91, visit);
   RaiseWalls(site);
   if (site.IsReturn()) ChokeTheRiver(site);
   AddLife(site);

@@ -8,25 +8,25 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0xF0B8A8), Color::Hex(0xE0A094), Color::Hex(0xF6CCBA), Color::Hex(0xD4928C)},
-    .ledge = Color::Hex(0xFAD8C6),
-    .turf = Color::Hex(0x62B84A),
+    .strata{Color::Hex(0xF8C4B0), Color::Hex(0xECAC9C), Color::Hex(0xFCD8C4), Color::Hex(0xE09C94)},
+    .ledge = Color::Hex(0xFCDCC8),
+    .turf = Color::Hex(0x56B448),
     .paleTurf = Color::Hex(0xA4D656),
-    .stain = Color::Hex(0x6A8460),
-    .shade = Color::Hex(0x9878A0),
-    .sea{Color::Hex(0x7CF7DA), Color::Hex(0x2CD8D0), Color::Hex(0x10A8CC)},
+    .stain = Color::Hex(0x8C9C70),
+    .shade = Color::Hex(0xC0A0B8),
+    .sea{Color::Hex(0x6CF2D8), Color::Hex(0x20CCD4), Color::Hex(0x10A0CC), kWhite.WithAlpha(0.16f)},
 };
 
 void RaiseRock(Site& site) {
   const float sea = site.Sea();
   site.Stand({StandLook::Kind::Springboard, Color::Hex(0xFFD84A), kChalk}, StandEdge::WalkOffJump);
-  site.Crags({{{-3.4f, -5, -0.8f}, {1.6f, 1.7f}, 0.08f},
-              {{3.9f, -7, -0.2f}, {1.7f, 2}, 0.08f},
+  site.Crags({{{-3.2f, -5, -1.8f}, {1.3f, 1.4f}, 0.06f},
+              {{4, -9, -0.2f}, {1.6f, 1.8f}, 0.08f},
               {{0, -6, -7}, {9, 5}},
               {{-6.4f, sea + 1.8f, 4.6f}, {2, 2.6f}, 0.2f, true},
               {{7.2f, sea + 1.4f, 6}, {2, 2.6f}, 0.2f, true},
-              {{-5, sea + 2.2f, 16.5f}, {3.6f, 2.8f}, 0.2f}});
-  site.Beach({{3.5f, 16.5f}, {6, 4}}, Color::Hex(0xFAE8C0));
+              {{-5, sea + 1.6f, 15.4f}, {3.6f, 2.8f}, 0.2f}});
+  site.Beach({{3.5f, 15.6f}, {6, 4}}, Color::Hex(0xFAE8C0));
   site.Boulders({{-6.4f, 10.5f}, {1.2f, 3}}, 7, 1.5f);
   site.Boulders({{6.8f, 11.5f}, {1.2f, 2.4f}}, 6, 1.4f);
   site.Boulders({{-1.5f, 13}, {2, 0.6f}}, 4, 0.9f);
@@ -38,14 +38,14 @@ void AddSteppingStones(Site& site) {
 }
 
 void AddLife(Site& site) {
-  site.Put(Parasol(kPink), {3.6f, 15.4f}, {0, 0.8f});
-  site.Put(Towel(kBlue), {1.9f, 14.8f}, {15, 0.9f});
+  site.Put(Parasol(kPink), {3.4f, 13.4f}, {0, 0.8f});
+  site.Put(Towel(kBlue), {1.8f, 13.2f}, {15, 0.9f});
   site.Put(Crab(), {-5, 5}, {70, 1.3f});
-  site.Put(Crab(), {0.4f, 14}, {190, 1.2f});
+  site.Put(Crab(), {0.2f, 13}, {190, 1.2f});
   site.Put(Starfish(kYellow), {5.7f, 6}, {0, 1.3f});
   site.Put(Starfish(kRed), {-5.1f, 3.6f}, {20, 1.1f});
-  site.Put(Starfish(kPink), {1.1f, -1.3f}, {20, 0.7f});
-  site.Onlooker({2.9f, 0.5f}, -35, 6, OnlookerPose::Cheer);
+  site.Put(Starfish(kPink), {0.9f, -1.2f}, {20, 0.7f});
+  site.Onlooker({3.1f, 0.4f}, -35, 6, OnlookerPose::Cheer);
   site.Grow(Palm, {{-4.5f, 16}, {2, 1.5f}}, 2, 0.7f);
   site.Grow(Fern, {{-4, 8}, {4, 11}}, 8, 0.8f);
   site.Drift(SwimRing(kRed), {4.3f, 10.8f});

@@ -8,70 +8,71 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0x5C5064), Color::Hex(0x483E54), Color::Hex(0x6C5C6C), Color::Hex(0x3C3448)},
-    .ledge = Color::Hex(0x7C7084),
-    .turf = Color::Hex(0x4C4458),
-    .paleTurf = Color::Hex(0x6C6074),
-    .stain = Color::Hex(0x2C2838),
-    .shade = Color::Hex(0x7C607C),
-    .sea{Color::Hex(0x3CC8B8), Color::Hex(0x0E7C90), Color::Hex(0x0A3458)},
-    .overgrowth = 0.3f,
+    .strata{Color::Hex(0x7C6C88), Color::Hex(0x64587C), Color::Hex(0x8C7888), Color::Hex(0x564C6C)},
+    .ledge = Color::Hex(0x9488A0),
+    .turf = Color::Hex(0x4C9C58),
+    .paleTurf = Color::Hex(0x8CB848),
+    .stain = Color::Hex(0xA8483C),
+    .shade = Color::Hex(0x9C80A0),
+    .sea{Color::Hex(0x44D8C4), Color::Hex(0x1090A4), Color::Hex(0x0A4470)},
+    .overgrowth = 0.25f,
     .hasMeadows = false,
 };
 
 constexpr Color kSmoke = Color::Hex(0x6A6070).WithAlpha(0.7f);
 
 void RaiseRock(Site& site) {
-  site.Stand({StandLook::Kind::Slab, Color::Hex(0xA8A4B8), Color::Hex(0xFF6A1E)});
-  site.Crags({{{0, -30, -17}, {48, 15}},
-              {{-14, -42, 5}, {5, 5.5f}, 0.04f},
-              {{25, -76, 14}, {8, 9}},
-              {{-37, -112, 30}, {12, 14}, 0.1f},
-              {{46, -130, 48}, {14, 16}, 0.2f},
-              {{6, -104, 92}, {13, 12}, 0.75f, true},
-              {{-44, -128, 100}, {14, 16}, 0.7f, true}});
-  site.Basalt({{-3.9f, -5, -0.4f}, {2, 2.4f}}, 0.42f, 2.5f);
-  site.Basalt({{5.6f, -13, 0.8f}, {3, 3.4f}}, 0.6f, 4);
-  site.Basalt({{13, -40, 5}, {4.4f, 5}}, 1, 8);
-  site.Basalt({{-22, -80, 15}, {6, 7}}, 1.5f, 12);
-  site.Basalt({{-22, -138, 52}, {9, 7}}, 1.7f, 6);
-  site.Basalt({{27, -139, 36}, {6, 8}}, 1.7f, 5);
+  site.Stand({StandLook::Kind::Slab, Color::Hex(0xC4C0D0), Color::Hex(0xFF6A1E)});
+  site.Crags({{{0, -30, -20}, {48, 14}},
+              {{-6, -19, 0.6f}, {2, 2.2f}, 0.012f, true},
+              {{27, -90, 14}, {6, 7}, 0.03f, true},
+              {{-42, -124, 32}, {10, 12}, 0.1f, true},
+              {{52, -138, 54}, {11, 13}, 0.2f},
+              {{-52, -136, 92}, {13, 16}, 0.3f}});
+  site.Cone({8, -112, 98}, 11, 1.05f);
+  site.Basalt({{3.3f, -6, -1}, {1.7f, 2.2f}}, 0.36f, 2.5f);
+  site.Basalt({{11, -38, 3}, {3.4f, 3.8f}}, 0.8f, 7);
+  site.Basalt({{-19, -68, 10}, {4.4f, 5}}, 1.1f, 10);
+  site.Basalt({{-27, -140, 58}, {9, 7}}, 1.7f, 6);
+  site.Basalt({{32, -141, 36}, {6, 8}}, 1.7f, 5);
 }
 
 void PourLava(Site& site) {
-  site.LavaPool({6, 92}, 9);
-  site.LavaFlow({{4, 85}, {0, 74}, {4, 62}, {-1, 44}}, 2.2f);
-  site.LavaFlow({{12, 86}, {22, 76}, {24, 64}, {30, 52}}, 1.7f);
-  site.LavaFlow({{-1, 89}, {-14, 82}, {-22, 72}, {-32, 60}}, 1.7f);
-  site.LavaPool({-13.4f, 5.5f}, 2.4f);
-  site.LavaPool({23.5f, 15}, 3.6f);
-  site.LavaFlow({{22, 17}, {19, 22}, {17, 29}}, 1.1f);
-  site.LavaPool({-34, 31}, 5);
-  site.LavaFlow({{-31, 32}, {-25, 35}, {-19, 38}}, 1.4f);
-  site.Plume({6, 92}, kSmoke, 11);
+  site.LavaPool({8, 98}, 8);
+  site.LavaFlow({{6, 87}, {2, 78}, {5, 68}, {0, 48}}, 2);
+  site.LavaFlow({{16, 90}, {24, 82}, {26, 72}, {36, 56}}, 1.6f);
+  site.LavaFlow({{-2, 93}, {-12, 87}, {-18, 77}, {-32, 68}}, 1.6f);
+  site.LavaPool({-5.7f, 0.8f}, 1.2f);
+  site.LavaPool({26, 14.5f}, 3.4f);
+  site.LavaFlow({{25, 17}, {23, 22}, {22, 29}}, 1);
+  site.LavaPool({-40, 32}, 5);
+  site.LavaFlow({{-37, 33}, {-31, 36}, {-24, 39}}, 1.4f);
+  site.Plume({8, 98}, kSmoke, 11);
 }
 
 /// New vents, right where the stones come down.
 void OpenVents(Site& site) {
-  for (const Vec3& vent : {Vec3{-7.5f, 22, 4.6f}, {8.5f, 31, 5}, {-6, 37, 4}, {5, 15, 3.4f}}) {
-    site.Crags({{{vent.x, site.Sea() + 2, vent.y}, Vec2(vent.z), 0.15f, true}});
-    site.LavaPool({vent.x, vent.y}, 0.65f * vent.z);
-  }
-  site.FallingRocks({-10, -44, 12});
+  const float crust = site.Sea() + 1.4f;
+  site.Crags({{{0, crust, 12}, {13, 9}, 0.05f, true}, {{-10, crust - 0.3f, 31}, {9, 9}, 0.05f, true}});
+  site.LavaPool({-3, 14}, 3.4f);
+  site.LavaPool({6, 15}, 2.4f);
+  site.LavaPool({-10, 31}, 4.6f);
+  site.LavaFlow({{-4, 16}, {-8, 22}, {-9, 28}}, 1);
+  site.FallingRocks({-10, -44, 10});
 }
 
 void AddLife(Site& site) {
-  site.Lamp({-1.1f, -1.4f});
+  site.Lamp({-0.9f, -1.1f});
   site.Grow(CharredTree, {{0, 24}, {50, 28}}, 16, 1.5f);
-  site.Boulders({{0, 54}, {40, 6}}, 14, 2.8f);
-  site.Helicopter({14, -84, 48});
+  site.Boulders({{0, 58}, {40, 5}}, 14, 2.8f);
+  site.Helicopter({-14, -84, 48});
   site.Motes(Color::Hex(0xFF9A2E), -1.2f);
 }
 
 }  // namespace
 
 Builder LoadVolcano(Visit visit) {
-  Site site(kPalette, -138, -150, visit);
+  Site site(kPalette, -142, -150, visit);
   RaiseRock(site);
   PourLava(site);
   if (site.IsReturn()) OpenVents(site);
