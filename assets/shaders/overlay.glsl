@@ -14,16 +14,14 @@ void main() {
 
 #else
 
-uniform vec4 uEdges;  // The field's value at the rim of the fill and of the outline, then the softness of each.
-uniform vec4 uOutlineColor;
+uniform vec4 uEdge;  // x: the field's value at the rim.
 
 void main() {
   vec4 color = vColor;
 #if defined(DISTANCE_FIELD)
   float field = texture(uTexture, vUv).r;
   float perPixel = length(vec2(dFdx(field), dFdy(field)));
-  vec2 cover = clamp((field - uEdges.xy) / (perPixel + uEdges.zw + 1e-4) + 0.5, 0.0, 1.0);
-  color = mix(vec4(uOutlineColor.rgb, 1.0) * (uOutlineColor.a * vColor.a * cover.y), color, cover.x);
+  color *= clamp((field - uEdge.x) / (perPixel + 1e-4) + 0.5, 0.0, 1.0);
 #elif defined(TEXTURED)
   color *= texture(uTexture, vUv);
 #endif

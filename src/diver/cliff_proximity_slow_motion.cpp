@@ -1,7 +1,7 @@
 #include "diver/cliff_proximity_slow_motion.h"
 
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
 #include "engine/core/scope_exit.h"
 #include "engine/physics/collider.h"
 #include "flow/levels/level_table.h"

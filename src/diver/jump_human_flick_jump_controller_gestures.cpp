@@ -1,8 +1,8 @@
 // Reads the gesture on the cliff top, and picks the launch that it asks for.
 
-#include "diver/arrow_jump_input_ui.h"
+#include "diver/aiming/arrow_jump_input_ui.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "diver/jump_human_flick_jump_controller.h"
-#include "diver/parabolic_jump_trajectory.h"
 #include "engine/platform/input.h"
 #include "flow/game_sound.h"
 #include "flow/utility/gesture.h"

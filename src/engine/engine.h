@@ -18,7 +18,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  void Run();  ///< Until the host or the game asks to quit.
+  void Run();  ///< Until the host asks to quit.
   void RunFrame();
 
   /// Draws the scene and the interface as they stand, and reads the picture back.

@@ -1,10 +1,10 @@
 // How an attempt ends: a clear leads to the next level, a failure to a retry in place.
 
 #include "diver/cliff_proximity_slow_motion.h"
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/jump_trigger_system.h"
-#include "diver/ragdoll_tap_reset_controller.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
+#include "diver/ragdoll/ragdoll_tap_reset_controller.h"
 #include "engine/scene/scene.h"
 #include "flow/ab_tests.h"
 #include "flow/detectors.h"
@@ -96,7 +96,8 @@ bool GameManager::ShouldSkipAdOnWin() const {
 Routine GameManager::TryShowInterstitial() {
   if (!systemService) co_return;
   SetRockComponentsEnabled(false);
-  const RoutineHandle adBreak = systemService->StartRoutine(systemService->CoTryShowInterstitial(_abTests->AdInterval()));
+  const RoutineHandle adBreak =
+      systemService->StartRoutine(systemService->CoTryShowInterstitial(_abTests->AdInterval()));
   co_await adBreak;
   SetRockComponentsEnabled(true);
 }

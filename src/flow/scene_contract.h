@@ -1,14 +1,18 @@
 #pragma once
 
-// The tags and layers by which the game's components recognise what the scene and the templates hold.
+// What the game's components take for granted about the scene and the templates.
 
 #include <string_view>
+
+#include "engine/core/math.h"
+
+/// Where the thrower and the diver stand.
+inline const Vec3 kStandPosition{0.173f, 10.738f, -5.274f};
 
 namespace Tag {
 inline constexpr std::string_view kCliff = "Cliff";  ///< On the collider's own object.
 inline constexpr std::string_view kEnemy = "Enemy";
 inline constexpr std::string_view kKillZone = "KillZone";
-inline constexpr std::string_view kMainCamera = "MainCamera";
 inline constexpr std::string_view kMainLight = "MainLight";
 inline constexpr std::string_view kNpc = "NPC";
 inline constexpr std::string_view kNpcRock = "NPCRock";

@@ -2,8 +2,8 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/store.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/game_sound.h"
 #include "services/sound/sound_manager.h"
 

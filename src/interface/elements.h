@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 
 inline void SetText(Handle<Label> label, std::string_view text) {
   if (label) label->SetText(text);

@@ -1,6 +1,6 @@
 #include "interface/happening_result_ui.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 #include "interface/elements.h"
 #include "presentation/happenings/happening_result_data.h"
 

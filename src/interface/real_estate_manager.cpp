@@ -6,7 +6,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/platform/store.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "flow/game_sound.h"
 #include "flow/levels/level_manager.h"
 #include "flow/levels/level_table.h"

@@ -1,7 +1,7 @@
 #include "interface/real_estate_tile.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/game_sound.h"
 #include "interface/elements.h"
 #include "interface/number_formatter.h"

@@ -1,7 +1,7 @@
 // The way into the economy's three screens: their buttons, the badges on those, and the header.
 
 #include "engine/platform/store.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "flow/game_sound.h"
 #include "flow/levels/level_manager.h"
 #include "interface/elements.h"

@@ -1,6 +1,6 @@
 // What darkens the picture: the game-over screen, and the fade between levels.
 
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/game_constants.h"
 #include "interface/elements.h"
 #include "interface/ui_manager.h"

@@ -1,7 +1,7 @@
 // What the HUD shows during an attempt: guides, blinking notices and the underwater overlay.
 
 #include "diver/jump_direction_arrow.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/levels/level_manager.h"
 #include "interface/elements.h"
 #include "interface/swipe_guide_ui.h"

@@ -1,8 +1,8 @@
 #include "interface/zumo_clip_manager.h"
 
 #include "engine/platform/store.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/game_sound.h"
 #include "interface/elements.h"
 #include "interface/number_formatter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/game_sound.h"
 #include "interface/elements.h"
 #include "interface/zumo_clip_manager.h"

@@ -1,6 +1,6 @@
 #include "presentation/stagecraft.h"
 
-#include "diver/parabolic_jump_trajectory.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"

@@ -4,8 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/platform/device.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 #include "services/instantiate_component.h"
 
 namespace Tavix {

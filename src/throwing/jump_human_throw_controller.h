@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "flow/scene_contract.h"
 
 class Animator;
 
@@ -20,7 +21,7 @@ class JumpHumanThrowController : public Component {
   float rockHideDelay = 0.3f;          ///< 0 leaves it there.
   Handle<SceneObject> handLocator;     ///< Where new rocks are made.
   float rotationDuration = 0.25f;
-  Vec3 initialPosition{0.173f, 10.738f, -5.274f};
+  Vec3 initialPosition = kStandPosition;
   Quat initialRotation;
   bool enableDebugLogs = false;
 

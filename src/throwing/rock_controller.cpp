@@ -3,7 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "flow/first_swipe_guide.h"

@@ -1,6 +1,6 @@
 #include "throwing/rock_visual_indicator.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "flow/game_constants.h"
 
 void RockVisualIndicator::InitializeVisualIndicator() {
@@ -35,7 +35,8 @@ void RockVisualIndicator::SetVisualState(RockVisualState newState) {
   if (!isInitialized) return;
   currentState = newState;
   ForceStopAllEffects();
-  Log::InfoIf(GameConstants::ENABLE_PHYSICS_LOGS(), "[korvane] [岩表示] {}: {}", Object().name, static_cast<int>(newState));
+  Log::InfoIf(GameConstants::ENABLE_PHYSICS_LOGS(), "[korvane] [岩表示] {}: {}", Object().name,
+              static_cast<int>(newState));
 
   if (!enableVisualEffects || newState == RockVisualState::Inactive) return Show(&Surface::original);
   currentEffectCoroutine = StartRoutine(newState == RockVisualState::Current ? Pulse() : FadeOut());
@@ -53,7 +54,8 @@ Routine RockVisualIndicator::Pulse() {
     const auto wave = static_cast<float>(std::sin(Time::Now() * currentRockPulseSpeed));
     const Color glow = currentRockHighlightColor * ((wave + 1) / 2 * currentRockGlowIntensity);
     for (const Surface& surface : surfaces) {
-      if (surface.highlight->HasColor(Material::kEmissionColor)) surface.highlight->SetColor(Material::kEmissionColor, glow);
+      if (surface.highlight->HasColor(Material::kEmissionColor))
+        surface.highlight->SetColor(Material::kEmissionColor, glow);
     }
     co_await NextFrame();
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diver/parabolic_jump_trajectory.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "support/play_test.h"

@@ -1,7 +1,7 @@
 // One attempt from the throw to its outcome, and the way into the next.
 
 #include "content/goal/goal_marker.h"
-#include "diver/parabolic_jump_trajectory.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/physics/character_controller.h"
 #include "engine/platform/store.h"
 #include "flow/water/goal_sphere_system.h"

@@ -1,5 +1,4 @@
-#include "engine/ui/button.h"
-#include "support/play_test.h"
+#include "engine/ui/widgets/button.h"
 #include "interface/elements.h"
 #include "interface/real_estate_manager.h"
 #include "interface/real_estate_table.h"
@@ -7,6 +6,7 @@
 #include "interface/safe_bank_manager.h"
 #include "interface/ui_manager.h"
 #include "interface/zumo_clip_manager.h"
+#include "support/play_test.h"
 
 using namespace std::chrono_literals;
 

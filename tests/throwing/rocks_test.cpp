@@ -1,13 +1,13 @@
 // The components of rocks and throwers, each on its own.
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/modelling/primitives.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "flow/scene_contract.h"
 #include "flow/water/goal_sphere_system.h"
 #include "flow/water/water_splash.h"
-#include "engine/animation/animator.h"
 #include "support/engine_test.h"
 #include "throwing/ball_manager.h"
 #include "throwing/game_balance_config.h"

@@ -1,10 +1,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "support/play_test.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "flow/utility/launch_math.h"
 #include "interface/ui_manager.h"
+#include "support/play_test.h"
 #include "throwing/ball_manager.h"
 #include "throwing/jump_human_throw_controller.h"
 

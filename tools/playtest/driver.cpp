@@ -1,9 +1,9 @@
 #include "playtest/driver.h"
 
-#include "diver/arrow_jump_input_ui.h"
+#include "diver/aiming/arrow_jump_input_ui.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "diver/camera_axes.h"
 #include "diver/jump_human_flick_jump_controller.h"
-#include "diver/parabolic_jump_trajectory.h"
 #include "engine/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"

@@ -1,8 +1,8 @@
 #include "playtest/forecast.h"
 
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "diver/downward_pull.h"
 #include "diver/jump_human_flick_jump_controller.h"
-#include "diver/parabolic_jump_trajectory.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "flow/levels/level_manager.h"

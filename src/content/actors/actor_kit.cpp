@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "flow/scene_contract.h"
 #include "presentation/scenery/rotate_y.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/animation/animation_graph.h"
 #include "engine/assets/assets.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 class RigidBody;
 

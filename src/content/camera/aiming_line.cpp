@@ -1,10 +1,10 @@
 #include "content/camera/aiming_line.h"
 
-#include "diver/parabolic_jump_trajectory.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/scene_contract.h"
 

@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/post_processing.h"
 #include "engine/scene/scene.h"
-#include "flow/scene_contract.h"
 #include "presentation/camera/camera_manager.h"
 
 namespace {
@@ -60,7 +59,7 @@ void TuneFall(CameraManager& director) {
 
 CameraManager& AddCameraRig(SceneObject& managers) {
   Camera& introCamera = AddCamera("Sub Camera", {}, kIntroRise);
-  Camera& mainCamera = AddCamera("Main Camera", Tag::kMainCamera, 0);
+  Camera& mainCamera = AddCamera("Main Camera", Camera::kMainTag, 0);
   mainCamera.Object().Add<AudioListener>();
   PostProcessing& lens = AddLens();
 

@@ -3,8 +3,8 @@
 #include "content/effects/effects.h"
 #include "diver/jump_trigger_system.h"
 #include "engine/physics/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "flow/scene_contract.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/world/sprites.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 
 /// Opaque until `fadeFrom` of a particle's life, then fading out.
 Ramp<Color> FadeOutFrom(float fadeFrom);

@@ -6,18 +6,18 @@
 #include "content/figures/person.h"
 #include "content/stones/stones.h"
 #include "diver/cliff_proximity_slow_motion.h"
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/jump_human_kill_zone_detector.h"
-#include "diver/jump_human_ragdoll_swipe_controller.h"
 #include "diver/jump_human_stuck_detector.h"
-#include "diver/ragdoll_tap_reset_controller.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
+#include "diver/ragdoll/jump_human_ragdoll_swipe_controller.h"
+#include "diver/ragdoll/ragdoll_tap_reset_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "flow/levels/level_table.h"
 #include "flow/scene_contract.h"
 #include "throwing/jump_human_throw_controller.h"
@@ -153,7 +153,6 @@ void BuildThrower(SceneObject& root) {
   thrower.handRockObject = stone;
   thrower.handLocator = stone.Parent();
   thrower.throwTiming = thrower.rockHideDelay = Clips::kThrowRelease;
-  thrower.initialPosition = kStandPosition;
   Relay(animator, "OnThrowStart", thrower, &JumpHumanThrowController::OnThrowStart);
   Relay(animator, "OnThrowRelease", thrower, &JumpHumanThrowController::OnThrowRelease);
   Relay(animator, "OnThrowComplete", thrower, &JumpHumanThrowController::OnThrowComplete);

@@ -2,11 +2,7 @@
 
 // The people of the game, complete with their components. Each stands on its object's origin and faces +Z.
 
-#include "engine/core/math.h"
 #include "engine/scene/object_template.h"
-
-/// Where the thrower and the diver stand.
-inline const Vec3 kStandPosition{0.173f, 10.738f, -5.274f};
 
 Template DiverTemplate();
 Template ThrowerTemplate();

@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll_joint.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "content/goal/goal_marker.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "engine/render/renderers/mesh_renderer.h"
 
 namespace {
 
@@ -71,6 +71,7 @@ class GoalBeacon : public Component {
  private:
   static constexpr float kArrowSizePerMetre = 0.025f;  // Of distance from the camera.
   static constexpr float kPopSeconds = 0.45f;
+  static constexpr float kPopSwing = 1.7f;
   static constexpr float kBeatSeconds = 1.2f;
 
   void OnCreate() override { birth = Time::Now(); }
@@ -79,7 +80,7 @@ class GoalBeacon : public Component {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     const float age = Time::Since(birth);
-    const float pop = Overshoot(Progress(age, kPopSeconds));
+    const float pop = std::max(Overshoot(Progress(age, kPopSeconds), kPopSwing), 0.01f);
     const float beat = Repeat(age / kBeatSeconds, 1);
     const float size = Distance(camera->Object().Position(), Object().Position()) * kArrowSizePerMetre * pop;
 
@@ -94,9 +95,6 @@ class GoalBeacon : public Component {
       arrow->SetLocalScale(Vec3(size));
     }
   }
-
-  /// From almost 0 to 1, by way of a little more.
-  static float Overshoot(float t) { return std::max(1 + (2.7f * (t - 1) + 1.7f) * (t - 1) * (t - 1), 0.01f); }
 
   double birth = 0;
 };

@@ -1,7 +1,7 @@
 #include "content/screens/guides.h"
 
 #include "content/screens/widgets.h"
-#include "diver/arrow_jump_input_ui.h"
+#include "diver/aiming/arrow_jump_input_ui.h"
 #include "diver/jump_direction_arrow.h"
 #include "interface/swipe_guide_ui.h"
 #include "interface/ui_manager.h"

@@ -16,13 +16,6 @@ class Motion : public Component {
   double startTime = 0;
 };
 
-/// Runs from 0 past 1 and settles back on it.
-float Overshoot(float t) {
-  constexpr float kSwing = 2.2f;
-  const float rest = t - 1;
-  return 1 + rest * rest * ((kSwing + 1) * rest + kSwing);
-}
-
 }  // namespace
 
 void AddMotion(UiParent target, std::function<void(SceneObject&, float)> pose) {
@@ -31,8 +24,9 @@ void AddMotion(UiParent target, std::function<void(SceneObject&, float)> pose) {
 
 void AddPopIn(UiParent target, float delay) {
   constexpr float kDuration = 0.32f;
+  constexpr float kSwing = 2.2f;
   AddMotion(target, [delay](SceneObject& object, float seconds) {
-    object.SetLocalScale(Vec3(Overshoot(Progress(seconds - delay, kDuration))));
+    object.SetLocalScale(Vec3(Overshoot(Progress(seconds - delay, kDuration), kSwing)));
   });
 }
 

@@ -3,7 +3,7 @@
 // The one look of the interface: its colours, lettering and panels. Lengths are pixels of the 1080 x 2340 screen.
 
 #include "engine/ui/sprite.h"
-#include "engine/ui/text_style.h"
+#include "engine/ui/text/text_style.h"
 
 /// A colour with its lit and its shaded side.
 struct Swatch {

@@ -3,7 +3,7 @@
 #include "content/world/sprites.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 
 namespace {
 

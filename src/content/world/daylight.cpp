@@ -3,7 +3,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/modelling/mesh_builder.h"
-#include "engine/render/sky_renderer.h"
+#include "engine/render/renderers/sky_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/scene_contract.h"
 

@@ -3,7 +3,7 @@
 #include "content/world/wave_texture.h"
 #include "engine/assets/assets.h"
 #include "engine/render/modelling/mesh_builder.h"
-#include "engine/render/water_renderer.h"
+#include "engine/render/renderers/water_renderer.h"
 #include "flow/scene_contract.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
@@ -11,16 +14,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr float kMaxSide = 4096;  // Pixels.
 
-/// The number in an attribute of the root element, or 0.
-float SvgAttribute(const std::string& svg, const std::string& name) {
-  const size_t root = svg.find("<svg");
-  const size_t attribute = svg.find(" " + name + "=\"", root);
-  if (attribute == std::string::npos || attribute > svg.find('>', root)) return 0;
-  return std::strtof(svg.c_str() + attribute + name.size() + 3, nullptr);
-}
-
 SDL_Surface* DecodeSvg(const std::string& svg, SDL_RWops* source, float scale) {
-  Vec2 size{SvgAttribute(svg, "width"), SvgAttribute(svg, "height")};
+  Vec2 size = StatedSvgSize(svg).value_or(Vec2(0));
   if (size == Vec2(0)) {  // Only the decoder knows the size.
     const Surface natural(IMG_LoadSVG_RW(source), &SDL_FreeSurface);
     if (!natural) return nullptr;
@@ -67,4 +62,18 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
                                                            width * 4, SDL_PIXELFORMAT_RGBA32),
                         &SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+std::optional<Vec2> StatedSvgSize(std::string_view svg) {
+  const size_t start = std::min(svg.find("<svg"), svg.size());
+  const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+  const auto number = [root](std::string_view attribute) {
+    float value = 0;
+    if (const size_t at = root.find(attribute); at != root.npos) {
+      std::from_chars(root.data() + at + attribute.size(), root.data() + root.size(), value);
+    }
+    return value;
+  };
+  const Vec2 size(number(" width=\""), number(" height=\""));
+  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }

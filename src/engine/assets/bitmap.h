@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 
 /// A picture in memory: 8-bit RGBA with straight alpha, top row first.
 struct Bitmap {
@@ -20,3 +21,6 @@ struct Bitmap {
   Color At(int x, int y) const;
   bool SavePng(const std::filesystem::path& file) const;
 };
+
+/// The width and height that an SVG's root element states.
+std::optional<Vec2> StatedSvgSize(std::string_view svg);

@@ -16,7 +16,6 @@ class AudioSource {
   void SetClip(std::shared_ptr<const AudioClip> newClip);  ///< Stops what is playing.
   bool Loops() const { return loops; }
   void SetLoop(bool loop);
-  float Pitch() const { return pitch; }
   void SetPitch(float newPitch);
   float Volume() const { return volume; }
   void SetVolume(float linear);  ///< 0..1.

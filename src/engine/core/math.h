@@ -48,6 +48,12 @@ constexpr float SmoothStep(float t) {
   return t * t * (3 - 2 * t);
 }
 
+/// Runs from 0 past 1 and settles back on it; the greater `swing`, the further past.
+constexpr float Overshoot(float t, float swing) {
+  const float rest = Clamp01(t) - 1;
+  return 1 + rest * rest * ((swing + 1) * rest + swing);
+}
+
 float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float value, float length);    ///< Wraps into 0..length.
 float PingPong(float value, float length);  ///< Runs 0..length..0.

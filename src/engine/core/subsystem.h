@@ -10,19 +10,19 @@ class Subsystem {
   Subsystem(const Subsystem&) = delete;
   Subsystem& operator=(const Subsystem&) = delete;
 
-  static bool IsRunning() { return current != nullptr; }
   static Derived& Current() {
     if (!current) throw std::logic_error("the engine is not running");
     return static_cast<Derived&>(*current);
   }
 
- protected:
+ private:
+  friend Derived;
+
   Subsystem() {
     if (current) throw std::logic_error("the engine is already running");
     current = this;
   }
   ~Subsystem() { current = nullptr; }
 
- private:
   static inline Subsystem* current = nullptr;
 };

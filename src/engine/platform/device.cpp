@@ -49,5 +49,3 @@ int64_t Device::MemoryInUse() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
 }
-
-void Device::Quit() { Host::Current().status.wantsQuit = true; }

@@ -35,6 +35,4 @@ class Device {
   static std::optional<TimePoint> CreationTime(const std::filesystem::path& folder);
 
   static int64_t MemoryInUse();  ///< Bytes of the heap.
-
-  static void Quit();  ///< Ends the launch cleanly after this frame.
 };

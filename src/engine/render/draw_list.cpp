@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 void DrawList::Collect(const View& from) {
   view = from;

@@ -17,5 +17,9 @@ class Listed : public Component {
   void OnDisable() override { std::erase(*live, static_cast<Derived*>(this)); }
 
  private:
+  friend Derived;
+
+  Listed() = default;
+
   static inline PerLaunch<std::vector<Derived*>> live;
 };

@@ -42,10 +42,6 @@ void Material::SetColor(std::string_view name, Color color) {
   }
 }
 
-bool Material::HasKeyword(std::string_view keyword) const {
-  return std::ranges::find(keywords, keyword) != keywords.end();
-}
-
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
   std::erase(keywords, keyword);
   if (enabled) keywords.emplace_back(keyword);

@@ -57,7 +57,6 @@ class Material {
   const std::vector<NamedColor>& Colors() const { return colors; }
 
   /// Each keyword is defined as a macro in the shader.
-  bool HasKeyword(std::string_view keyword) const;
   void SetKeyword(std::string_view keyword, bool enabled);
   const std::vector<std::string>& Keywords() const { return keywords; }
 

@@ -15,10 +15,7 @@ struct OverlayVertex {
 
 /// Reads a mask texture as a distance field, whose values rise toward the inside of a glyph.
 struct DistanceField {
-  float edge = 0.5f;            ///< The value at the rim of the fill, which has the vertex colour.
-  float outlineWidth = 0;       ///< How far the outline reaches below `edge`, in the field's values.
-  Color outlineColor = kBlack;  ///< Fades with the vertex alpha.
-  float softness = 0;           ///< Blurs the outer rim by this much, as for a shadow.
+  float edge = 0.5f;  ///< The value at the rim of what is filled.
 
   friend bool operator==(const DistanceField&, const DistanceField&) = default;
 };

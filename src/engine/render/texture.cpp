@@ -1,11 +1,8 @@
 #include "engine/render/texture.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
 #include <utility>
 
-#include "engine/assets/assets.h"
 #include "engine/render/vertex.h"
 
 Texture::Texture(Bitmap bitmap, Sampling howRead, Format texelFormat)
@@ -18,15 +15,6 @@ Texture::Texture(Bitmap bitmap, Sampling howRead, Format texelFormat)
 
 Texture::Texture(glm::ivec2 texels, Format texelFormat, Sampling howRead)
     : size(texels), format(texelFormat), sampling(howRead), bytes(size_t{1} * size.x * size.y * BytesPerTexel()) {}
-
-SharedTexture Texture::Load(std::string_view file, float scale, Sampling howRead) {
-  const std::string key =
-      fmt::format("{} {} {} {} {}", file, scale, howRead.repeats, howRead.hasMipmaps, howRead.isSmooth);
-  return Assets::Shared<const Texture>(key, [&] {
-    std::optional<Bitmap> bitmap = Bitmap::Load(file, scale);
-    return bitmap ? std::make_shared<const Texture>(std::move(*bitmap), howRead) : nullptr;
-  });
-}
 
 SharedTexture Texture::Generate(glm::ivec2 texels, const std::function<Color(Vec2)>& paint, Sampling howRead,
                                 Format texelFormat) {

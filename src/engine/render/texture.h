@@ -34,9 +34,6 @@ class Texture {
   /// All zero, to be filled with `Write`.
   Texture(glm::ivec2 texels, Format texelFormat, Sampling howRead = {});
 
-  /// A PNG or SVG asset, shared among its users; an SVG is drawn at `scale` times its size. Null when it cannot be
-  /// read.
-  static SharedTexture Load(std::string_view file, float scale = 1, Sampling howRead = {});
   /// A picture whose colour at each texture coordinate is given by `paint`.
   static SharedTexture Generate(glm::ivec2 texels, const std::function<Color(Vec2)>& paint, Sampling howRead = {},
                                 Format texelFormat = Format::Picture);

@@ -83,7 +83,7 @@ class Handle {
 };
 
 template <class T>
-struct std::hash<Handle<T>> {
+struct std::hash<Handle<T>> {  // NOLINT(bugprone-std-namespace-modification): it is for a type of our own.
   size_t operator()(Handle<T> handle) const { return handle.Id().slot; }
 };
 

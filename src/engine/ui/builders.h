@@ -8,14 +8,14 @@
 //     Button& close = AddButton(card, "Close", Place::At(Anchor::Bottom, {0, 110}, {300, 130}), Sprite::Load("ui/ok"));
 //     close.onClick.Add(menu, &Menu::Hide);
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/layout.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
+#include "engine/ui/widgets/layout.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/toggle.h"
 
 /// An object, or a component that stands for its object.
 struct UiParent {

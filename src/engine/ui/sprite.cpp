@@ -1,7 +1,5 @@
 #include "engine/ui/sprite.h"
 
-#include <charconv>
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
@@ -11,21 +9,6 @@ namespace {
 constexpr float kOversampling = 1.4f;   ///< Keeps edges crisp when texels do not line up with pixels.
 constexpr float kStepsPerDoubling = 3;  ///< Few sizes are ever made, however the window is resized.
 constexpr float kLargestSide = 1280;    ///< Texels.
-
-/// The width and height that an SVG's root element states.
-std::optional<Vec2> StatedSize(std::string_view svg) {
-  const size_t start = std::min(svg.find("<svg"), svg.size());
-  const std::string_view root = svg.substr(start, svg.find('>', start) - start);
-  const auto number = [root](std::string_view attribute) {
-    float value = 0;
-    if (const size_t at = root.find(attribute); at != root.npos) {
-      std::from_chars(root.data() + at + attribute.size(), root.data() + root.size(), value);
-    }
-    return value;
-  };
-  const Vec2 size(number(" width=\""), number(" height=\""));
-  return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
-}
 
 SpriteRef LoadFile(const std::string& file, std::optional<Vec2> size, float slicedBorder) {
   const auto decode = [file](float scale) { return Bitmap::Load(file, scale); };
@@ -61,7 +44,7 @@ std::string KeyOf(const PanelStyle& style) {
 SpriteRef Sprite::Load(std::string_view path, float slicedBorder) {
   return Assets::Shared<const Sprite>(fmt::format("{} {}", path, slicedBorder), [=]() -> SpriteRef {
     if (const std::string svg = fmt::format("{}.svg", path); Assets::Exists(svg)) {
-      return LoadFile(svg, StatedSize(Assets::ReadFile(svg).value_or("")), slicedBorder);
+      return LoadFile(svg, StatedSvgSize(Assets::ReadFile(svg).value_or("")), slicedBorder);
     }
     if (const std::string png = fmt::format("{}.png", path); Assets::Exists(png))
       return LoadFile(png, {}, slicedBorder);

@@ -1,10 +1,10 @@
 #include "engine/ui/ui_node.h"
 
 #include "engine/platform/screen.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/layout.h"
 
 UiNode UiNode::Root(const Canvas& canvas, Use use) {
   UiNode root{.object = &canvas.Object(), .frame = canvas.Frame(), .clip = {{}, Screen::Size()}};

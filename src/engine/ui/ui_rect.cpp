@@ -2,7 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout.h"
+#include "engine/ui/widgets/layout.h"
 
 Rect Transform2D::Enclosing(const Rect& rect) const {
   const Vec2 center = (*this)(rect.Center());

@@ -59,7 +59,6 @@ class UiRect : public Component, public Place {
 
   UiFrame Frame() const { return FrameOf(Object()); }
   Vec2 Size() const { return Frame().rect.Size(); }  ///< As laid out.
-  Rect ScreenRect() const { return ScreenRectOf(Object()); }
 
   UiFrame FrameIn(const UiFrame& parent) const;
   static UiFrame FrameOf(const SceneObject& object);

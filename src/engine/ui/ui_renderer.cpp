@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace {
 

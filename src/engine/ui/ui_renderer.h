@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/render/overlay.h"
-#include "engine/ui/font_library.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/text/font_library.h"
 #include "engine/ui/ui_node.h"
 
 /// Turns canvases into the overlay's triangles.

@@ -1,6 +1,6 @@
 #include "flow/utility/collider_utility.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/utility/transform_utility.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace {

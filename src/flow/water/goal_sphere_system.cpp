@@ -1,8 +1,8 @@
 #include "flow/water/goal_sphere_system.h"
 
 #include "diver/jump_human_controller.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
+#include "engine/render/modelling/primitives.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
 #include "flow/stage_cleanup_manager.h"

@@ -1,10 +1,10 @@
 #include "flow/water/water_splash.h"
 
 #include "diver/cliff_proximity_slow_motion.h"
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
-#include "diver/jump_human_ragdoll_swipe_controller.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
+#include "diver/ragdoll/jump_human_ragdoll_swipe_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"

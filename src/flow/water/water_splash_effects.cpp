@@ -1,6 +1,6 @@
 // What a landing leaves to be seen: splashes, landing markers and rings.
 
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene.h"
 #include "flow/stage_cleanup_manager.h"
 #include "flow/water/marker_lists.h"
@@ -38,7 +38,8 @@ void WaterSplash::PlaySharkSplashAt(Vec3 position, std::optional<float> scale) {
 }
 
 WaterSplash::Splash WaterSplash::DiverSplash() const {
-  return playerSplashEffect ? Splash{playerSplashEffect, playerSplashEffectRoot} : Splash{splashEffect, splashEffectRoot};
+  return playerSplashEffect ? Splash{playerSplashEffect, playerSplashEffectRoot}
+                            : Splash{splashEffect, splashEffectRoot};
 }
 
 void WaterSplash::Reactivate(const Splash& splash, Vec3 position) const {
@@ -70,7 +71,8 @@ void WaterSplash::CreateLandingMarker(Vec3 position, bool isFromNPC) {
   activeLandingMarkers.emplace_back(marker);
   if (isFromNPC) npcLandingMarkers.emplace_back(marker);
   RegisterForCleanup(marker, "LandingMarker");
-  if (landingMarkerLifetime > 0) RegisterForCleanup(StartRoutine(RemoveMarkerLater(marker)), "DelayedMarkerDestruction");
+  if (landingMarkerLifetime > 0)
+    RegisterForCleanup(StartRoutine(RemoveMarkerLater(marker)), "DelayedMarkerDestruction");
   Log::InfoIf(showLandingMarkerDebug, "[korvane] [着水マーカー] 生成: {}", position);
 }
 
@@ -82,7 +84,8 @@ Routine WaterSplash::RemoveMarkerLater(Handle<SceneObject> marker) {
 }
 
 void WaterSplash::CreateRingMarker(Vec3 position, bool isFromNPC) {
-  if (!ringPrefab) return Log::WarningIf(showRingMarkerDebug, "[korvane] [リングマーカー] プレファブが設定されていません");
+  if (!ringPrefab)
+    return Log::WarningIf(showRingMarkerDebug, "[korvane] [リングマーカー] プレファブが設定されていません");
   SceneObject& ring = Scene::Instantiate(ringPrefab, {.position = position + kUp * ringYOffset});
   ring.name = fmt::format("RingMarker_{:.1f}", Time::Now());
   ring.Add<RingMarkerAnimation>().SetParameters(ringAnimationDuration, ringMoveDistance, Clamp01(ringMinAlpha));

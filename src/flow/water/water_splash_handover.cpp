@@ -1,11 +1,11 @@
 // The player is two figures: a thrower until the rock is on its way, then a diver until the attempt ends.
 
-#include "diver/jump_human_cliff_impact_detector.h"
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/jump_human_kill_zone_detector.h"
 #include "diver/jump_human_stuck_detector.h"
 #include "diver/jump_trigger_system.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "flow/levels/level_table.h"
@@ -130,7 +130,8 @@ void WaterSplash::GiveDiverControl() const {
     walker->SetActive(true);
     walker->UnblockInput();
   } else {
-    Log::WarningIf(enableDebugLogs, "[korvane] [JumpHuman] JumpHumanControllerが見つかりません: {}", jumpHumanObject->name);
+    Log::WarningIf(enableDebugLogs, "[korvane] [JumpHuman] JumpHumanControllerが見つかりません: {}",
+                   jumpHumanObject->name);
   }
 }
 
@@ -209,7 +210,8 @@ void WaterSplash::ResetDiverInPlace() const {
 
 void WaterSplash::ShowThrowFigures() const {
   if (playerStandObject) {
-    if (const std::optional<Pose>& pose = *playerStandInitialPose) playerStandObject->SetPose(pose->position, pose->rotation);
+    if (const std::optional<Pose>& pose = *playerStandInitialPose)
+      playerStandObject->SetPose(pose->position, pose->rotation);
     playerStandObject->SetActive(true);
   } else {
     Log::WarningIf(enableDebugLogs, "[korvane] [プレイヤーリセット] playerStandObjectが未設定です");

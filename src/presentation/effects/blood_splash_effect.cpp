@@ -1,6 +1,6 @@
 #include "presentation/effects/blood_splash_effect.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/renderers/particle_system.h"
 #include "presentation/effects/impact_spawn.h"
 
 namespace {

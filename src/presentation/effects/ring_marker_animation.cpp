@@ -1,6 +1,6 @@
 #include "presentation/effects/ring_marker_animation.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 
 void RingMarkerAnimation::SetParameters(float duration, float distance, float minimumAlpha) {
   animationDuration = duration;

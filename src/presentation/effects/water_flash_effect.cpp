@@ -1,7 +1,7 @@
 #include "presentation/effects/water_flash_effect.h"
 
-#include "engine/render/particle_system.h"
-#include "engine/ui/image.h"
+#include "engine/render/renderers/particle_system.h"
+#include "engine/ui/widgets/image.h"
 #include "flow/levels/level_table.h"
 
 namespace {

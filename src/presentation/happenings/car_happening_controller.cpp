@@ -5,7 +5,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "flow/water/water_splash.h"
 #include "presentation/stagecraft.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/happenings/red_sea_happening_controller.h"
 
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "presentation/stagecraft.h"
 
 void RedSeaHappeningController::StartIdling() {

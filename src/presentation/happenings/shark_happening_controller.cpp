@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/renderer.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/water/water_splash.h"
 #include "presentation/stagecraft.h"

@@ -1,6 +1,6 @@
 #include "presentation/scenery/shark_jumper.h"
 
-#include "diver/parabolic_jump_trajectory.h"
+#include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "flow/water/water_splash.h"

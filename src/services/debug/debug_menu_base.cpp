@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/label.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/label.h"
+#include "engine/ui/widgets/toggle.h"
 #include "services/full_screen_input_handler.h"
 #include "services/hypercasual/system_service.h"
 

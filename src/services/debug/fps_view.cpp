@@ -1,8 +1,8 @@
 #include "services/debug/fps_view.h"
 
 #include "engine/platform/screen.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 #include "services/hypercasual/system_service.h"
 
 namespace Tavix {

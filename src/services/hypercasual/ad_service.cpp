@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "services/ad_keys.h"
 #include "services/hypercasual/analytics.h"
 #include "services/hypercasual/system_service.h"

@@ -1,8 +1,8 @@
 // What the service layer draws over the game, most of it for debugging.
 
 #include "engine/assets/assets.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widgets/button.h"
 #include "services/debug/debug_menu_base.h"
 #include "services/debug/fps_view.h"
 #include "services/debug/hidden_command.h"

@@ -1,6 +1,6 @@
 #include "services/hypercasual/webgl_cpi_test_kit.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Tavix::HyperCasual {
 

@@ -1,9 +1,9 @@
 #include "services/sdk/local_ad_screens.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 
 namespace Tavix {
 

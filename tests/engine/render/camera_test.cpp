@@ -1,4 +1,4 @@
-#include "picture_test.h"
+#include "engine/render/picture_test.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "engine/assets/assets.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/picture_test.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/quality_preset.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "picture_test.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 
 namespace {
 

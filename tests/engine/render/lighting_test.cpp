@@ -1,6 +1,6 @@
+#include "engine/render/picture_test.h"
 #include "engine/render/quality_preset.h"
-#include "engine/render/water_renderer.h"
-#include "picture_test.h"
+#include "engine/render/renderers/water_renderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/render/overlay.h"
 
 #include "engine/render/graphics.h"
-#include "picture_test.h"
+#include "engine/render/picture_test.h"
 
 namespace {
 
@@ -34,13 +34,11 @@ TEST_F(OverlayTest, BlendsInOrderAndClipsInScreenPixels) {
   EXPECT_THAT(DrawnAt({290, 1100}), LooksLike(kBlack));
 }
 
-TEST_F(OverlayTest, ADistanceFieldHasAFillAndAnOutline) {
-  const SharedTexture field =
-      Texture::Generate({64, 64}, [](Vec2 uv) { return kWhite.WithAlpha(uv.y); }, {}, Texture::Format::Mask);
-  overlay.AddRect({.texture = field, .field = DistanceField{.outlineWidth = 0.2f, .outlineColor = kRed}},
-                  {{0, 0}, {1000, 1000}}, kGreen);
-  EXPECT_THAT(DrawnAt({500, 480}), LooksLike(kGreen));
-  EXPECT_THAT(DrawnAt({500, 520}), LooksLike(kRed));
+TEST_F(OverlayTest, ADistanceFieldIsFilledUpToItsEdge) {
+  const SharedTexture field = Texture::Generate(
+      {64, 64}, [](Vec2 uv) { return kWhite.WithAlpha(uv.y); }, {}, Texture::Format::Mask);
+  overlay.AddRect({.texture = field, .field = DistanceField{.edge = 0.3f}}, {{0, 0}, {1000, 1000}}, kGreen);
+  EXPECT_THAT(DrawnAt({500, 680}), LooksLike(kGreen));
   EXPECT_THAT(DrawnAt({500, 720}), LooksLike(kBlue));
 }
 

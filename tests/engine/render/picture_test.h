@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "support/engine_test.h"
 
 /// A camera 10 m above the origin that looks straight down, on a black background, and ways to read what it sees.

@@ -1,5 +1,5 @@
 #include "engine/ui/builders.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/text/text_layout.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/store.h"
-#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/widgets/button.h"
 #include "interface/real_estate_manager.h"
 #include "interface/real_estate_tile.h"
 #include "interface/safe_bank_manager.h"

@@ -1,6 +1,7 @@
 #include "content/cliffs/kit/site.h"
 
 #include "engine/render/modelling/noise.h"
+#include "flow/scene_contract.h"
 
 namespace {
 

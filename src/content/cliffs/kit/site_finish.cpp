@@ -4,8 +4,8 @@
 #include "content/happenings/happenings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/modelling/noise.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "flow/scene_contract.h"
 
 namespace {

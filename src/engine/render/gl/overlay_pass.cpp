@@ -43,10 +43,6 @@ bool OverlayPass::UseStyle(const OverlayStyle& style) {
   const Program* program = shaders.Use("overlay", {style.texture ? style.field ? "DISTANCE_FIELD" : "TEXTURED" : ""});
   if (!program) return false;
   if (style.texture) textures.Bind(TextureUnit::Main, style.texture);
-  if (const std::optional<DistanceField>& field = style.field) {
-    const bool hasOutline = field->outlineWidth > 0;
-    program->Set("uEdges", Vec4(field->edge, field->edge - field->outlineWidth, hasOutline ? 0 : field->softness, field->softness));
-    program->Set("uOutlineColor", ToVector(hasOutline ? field->outlineColor : kTransparent));
-  }
+  if (style.field) program->Set("uEdge", Vec4(style.field->edge));
   return true;
 }

@@ -169,15 +169,6 @@ Shape& Shape::Gradient(Color from, Color to, Vec3 direction) {
   return PaintPoints([=](Vec3 p) { return Lerp(from, to, InverseLerp(first, last, Dot(p, direction))); });
 }
 
-Shape& Shape::Shade(const std::function<float(Vec3)>& brightness) {
-  for (Triangle& triangle : triangles) {
-    for (int i = 0; i < 3; ++i) {
-      triangle.colors[i] = triangle.colors[i].Shaded(brightness(points[triangle.corners[i]].position));
-    }
-  }
-  return *this;
-}
-
 Shape& Shape::Speckle(float amount, uint32_t seed) {
   for (Triangle& triangle : triangles) {
     const float brightness = 1 + amount * Scatter(FaceOf(triangle).center, seed);

@@ -69,7 +69,6 @@ class Shape {
   Shape& PaintFaces(const std::function<Color(const Face&)>& paint);  ///< Crisp: stripes, strata, a pale belly.
   Shape& PaintPoints(const std::function<Color(Vec3)>& paint);        ///< Blended across faces.
   Shape& Gradient(Color from, Color to, Vec3 direction = kUp);        ///< From one end of the shape to the other.
-  Shape& Shade(const std::function<float(Vec3)>& brightness);         ///< Multiplies the paint, point by point.
   Shape& Speckle(float amount, uint32_t seed = 0);                    ///< Varies each face's brightness by this share.
 
   // Skinning

@@ -1,6 +1,6 @@
 #include "services/hypercasual/widgets/level_complete.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 
 namespace Tavix::HyperCasual {
 namespace {

@@ -1,7 +1,7 @@
 #include "services/hypercasual/widgets/reward_button.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/label.h"
 #include "services/sound/sound_manager.h"
 
 namespace Tavix::HyperCasual {

@@ -1,6 +1,6 @@
 #include "services/hypercasual/widgets/toggle_button.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 
 namespace Tavix::HyperCasual {
 

@@ -1,8 +1,8 @@
 #include "services/hypercasual/widgets/vibration_toggle_button.h"
 
 #include "engine/platform/input.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
 #include "services/hypercasual/system_service.h"
 
 namespace Tavix::HyperCasual {

@@ -1,9 +1,0 @@
-#include "engine/render/sky_renderer.h"
-
-#include "engine/render/draw_list.h"
-
-void SkyRenderer::Submit(DrawList& list) {
-  if (!mesh) return;
-  const Mat4 aroundCamera = Compose(list.view.position, Object().Rotation(), Object().Scale());
-  list.AddMesh(mesh, aroundCamera, ShownMaterial(), false).stage = DrawItem::Stage::Sky;
-}
