@@ -138,7 +138,8 @@ void Driver::AimAt(Vec3 target) {
       continue;
     }
     const Vec2 miss = ViewAxes().ToScreen(target - *landing);
-    if (Length(miss) < bestMiss) std::tie(bestMiss, bestDrag) = std::tuple(Length(miss), drag);
+    const bool wouldCancel = Length(drag) < kShortestAim;
+    if (Length(miss) < bestMiss && !wouldCancel) std::tie(bestMiss, bestDrag) = std::tuple(Length(miss), drag);
     drag += miss * pixelsPerMetre * kAimGain;
   }
   MoveTo(OnScreen(origin + bestDrag));

@@ -27,8 +27,7 @@ Vec3 OnGround(Vec2 place, float height) { return {place.x, height, place.y}; }
 
 }  // namespace
 
-Geology::Geology(const Palette& colors, float highWater, float lowWater, uint32_t firstSeed)
-    : palette(colors), sea(highWater), wetBelow(highWater + 0.5f - 0.012f * highWater), seed(firstSeed) {
+Geology::Geology(const Palette& colors, float highWater, float lowWater, Visit visit) : palette(colors), turf(visit == Visit::First ? colors.turf : colors.laterTurf), sea(highWater), wetBelow(highWater + 0.5f - 0.012f * highWater), seed(static_cast<uint32_t>(-highWater) + (visit == Visit::First ? 0 : 500)) {
   for (float height = wetBelow; height < kSkyline;) {
     seams.insert(seams.begin(), height);
     height += std::min(LayerThickness(height), 1.5f + 0.5f * (height - wetBelow)) * (1 + 0.4f * Scatter(Vec3(height)));
@@ -65,7 +64,7 @@ Geology::Ring Geology::Outline(const Crag& crag, int sides, size_t layer, float 
 }
 
 Color Geology::TurfColor(Vec3 point) const {
-  return Lerp(palette.turf, palette.paleTurf, 0.5f + 0.9f * Noise(point / (2.2f * FacetSize(point))));
+  return Lerp(turf[0], turf[1], 0.5f + 0.9f * Noise(point / (2.2f * FacetSize(point))));
 }
 
 Color Geology::RockColor(const Shape::Face& face) const {
@@ -180,7 +179,7 @@ Shape Geology::Beach(Vec2 center, Vec2 radii, Color sand) {
   return std::move(beach);
 }
 
-Shape Geology::Cone(Vec3 summit, float craterRadius, float slope) {
+Shape Geology::Cone(Vec3 summit, float craterRadius, float slope, Color skirt) {
   constexpr int kSides = 36;
   constexpr float kStep = 3.5f;
   ++seed;
@@ -198,7 +197,7 @@ Shape Geology::Cone(Vec3 summit, float craterRadius, float slope) {
   MeshBuilder builder;
   Shape& cone = builder.Loft(rings, MeshBuilder::Ends::Open).PaintFaces([&](const Shape::Face& face) {
     const float height = InverseLerp(sea, summit.y, face.center.y) + 0.25f * Noise(face.center / 8.0f);
-    return height < 0.25f ? TurfColor(face.center) : Lerp(palette.strata[1], palette.stain, 2 * height - 0.9f);
+    return height < 0.2f ? skirt : Lerp(palette.strata[1], palette.stain, 2 * height - 0.9f);
   });
   return std::move(cone.Speckle(0.07f, seed));
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "content/cliffs/kit/palette.h"
-#include "engine/core/random.h"
 #include "engine/render/modelling/shape.h"
 
 /// A column of layered rock that widens downward in ledges: a sea stack, a terrace, or one buttress of a wall.
@@ -18,7 +17,7 @@ struct Crag {
 /// mass, and they grow coarser with their distance from the stand, which is the origin.
 class Geology {
  public:
-  Geology(const Palette& colors, float highWater, float lowWater, uint32_t firstSeed);
+  Geology(const Palette& colors, float highWater, float lowWater, Visit visit);
 
   Shape Column(const Crag& crag);
   /// A natural bridge between the tops of two crags.
@@ -27,7 +26,7 @@ class Geology {
   /// A bank of sand whose `radii` are those of its shore at high water.
   Shape Beach(Vec2 center, Vec2 radii, Color sand);
   /// A furrowed cone that falls by `slope` metres for each metre outward from the rim of its crater.
-  Shape Cone(Vec3 summit, float craterRadius, float slope);
+  Shape Cone(Vec3 summit, float craterRadius, float slope, Color skirt);
   /// Six-sided pillars that step down by `fall` from the middle of the crag's top to its rim.
   Shape Basalt(const Crag& crag, float pillarRadius, float fall);
 
@@ -44,6 +43,7 @@ class Geology {
   void PaintTop(Shape& shape, size_t triangles) const;
 
   const Palette& palette;
+  std::array<Color, 2> turf;
   float sea;
   float wetBelow;
   std::vector<float> seams;  ///< The top of each layer, from the highest down; the last is the sea bed.

@@ -27,8 +27,7 @@ Shape Penguin();
 Shape Tent(Color color);
 Shape Sailboat(Color color);
 Shape Ship(Color color);  ///< 16 m long.
-/// A slab of ice, or any other flat thing that drifts.
-Shape Floe(float radius, uint32_t seed);
+Shape Floe(float radius, uint32_t seed);  ///< Its top is 0.6 m above the water.
 Shape LilyPad(float radius, bool isInBloom);
 
 // Buildings (props_buildings.cpp)

@@ -115,20 +115,23 @@ Shape Ship(Color color) {
 }
 
 Shape Floe(float radius, uint32_t seed) {
-  std::vector<Vec3> outline = Ellipse({}, {radius, 0.8f * radius}, 7);
-  for (Vec3& corner : outline)
-    corner = Euler(0, 14 * Scatter(corner, seed), 0) * corner * (1 + 0.2f * Scatter(-corner, seed));
-  const auto ring = [&outline](float height, float share) {
-    std::vector<Vec3> points = outline;
-    for (Vec3& point : points) point = WithY(point * share, height);
+  const std::vector<Vec3> outline = Ellipse({}, {radius, 0.8f * radius}, 6 + static_cast<int>(radius));
+  const float rim = std::min(0.3f * radius, 1.0f);
+  const auto ring = [&](float height, float outward) {
+    std::vector<Vec3> points;
+    for (const Vec3& corner : outline) {
+      const float reach = Length(corner) + rim * (outward + 0.8f * Scatter(corner, seed));
+      points.push_back(Euler(0, 40 * Scatter(-corner, seed) / (2 + radius), 0) * Normalized(corner) * reach + kUp * height);
+    }
     return points;
   };
   MeshBuilder model;
-  Shape& floe =
-      model.Loft({ring(-1.4f, 1.35f), ring(-0.5f, 1.25f), ring(-0.3f, 1), ring(0.4f, 0.98f), ring(0.6f, 0.86f)});
-  return floe.PaintFaces([](const Shape::Face& face) {
-    return face.center.y > 0.55f ? Color::Hex(0xEAF2FA) : Color::Hex(face.center.y > 0.4f ? 0xCFEBFA : 0x9FE4FA);
+  Shape& floe = model.Loft({ring(-1.4f, 1.1f), ring(-0.5f, 0.8f), ring(-0.3f, 0), ring(0.4f, -0.05f), ring(0.6f, -0.45f)});
+  if (radius > 6) floe.Subdivide();
+  floe.PaintFaces([](const Shape::Face& face) {
+    return Color::Hex(face.center.y > 0.59f ? 0xD6E2F0 : face.center.y > 0.4f ? 0xB8E0F8 : 0x8FDCFA);
   });
+  return floe.Speckle(0.025f, seed);
 }
 
 Shape LilyPad(float radius, bool isInBloom) {

@@ -45,7 +45,7 @@ Site::Site(const Palette& colors, float highWater, float lowWater, Visit which)
       visit(which),
       sea(highWater - kStandPosition.y),
       random(static_cast<uint64_t>(-highWater)),
-      geology(colors, sea, lowWater - kStandPosition.y, static_cast<uint32_t>(-highWater) + (IsReturn() ? 500 : 0)),
+      geology(colors, sea, lowWater - kStandPosition.y, which),
       relief(MapFor(sea)) {}
 
 // Rock
@@ -71,7 +71,7 @@ void Site::Arch(Vec3 from, Vec3 to, float halfWidth) { AddRock(geology.Span(from
 
 void Site::Beach(Patch patch, Color sand) { AddRock(geology.Beach(patch.center, patch.radii, sand)); }
 
-void Site::Cone(Vec3 summit, float craterRadius, float slope) { AddRock(geology.Cone(summit, craterRadius, slope)); }
+void Site::Cone(Vec3 summit, float craterRadius, float slope, Color skirt) { AddRock(geology.Cone(summit, craterRadius, slope, skirt)); }
 
 void Site::Basalt(const Crag& crag, float pillarRadius, float fall) {
   AddRock(geology.Basalt(crag, pillarRadius, fall));

@@ -8,9 +8,6 @@
 #include "content/cliffs/stand.h"
 #include "engine/render/modelling/mesh_builder.h"
 
-/// Every place is met twice. On the return it is mirrored, weathered differently, and has more in the way.
-enum class Visit { First, Return };
-
 /// An ellipse on the map, in x and z.
 struct Patch {
   Vec2 center;
@@ -43,7 +40,7 @@ class Site {
   void Crags(std::initializer_list<Crag> crags);
   void Arch(Vec3 from, Vec3 to, float halfWidth);
   void Beach(Patch patch, Color sand);
-  void Cone(Vec3 summit, float craterRadius, float slope);
+  void Cone(Vec3 summit, float craterRadius, float slope, Color skirt);
   void Basalt(const Crag& crag, float pillarRadius, float fall);
   /// On the ground, or awash where there is none.
   void Boulders(Patch patch, int count, float radius);
@@ -130,4 +127,5 @@ class Site {
   std::vector<Cast> ashore;
   std::vector<Cast> craft;
   std::vector<Cast> swimmers;
+  std::vector<Cast> divers;
 };

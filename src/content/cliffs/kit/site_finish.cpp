@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuft is less than a few pixels.
 constexpr float kTuftsPerSquareMetre = 9;
-constexpr Color kLavaLight{0.85f, 0.2f, 0, 0};
+constexpr Color kLavaLight{0.7f, 0.12f, -0.22f, 0};
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -66,7 +66,7 @@ void Site::SowNearTheStand() {
     const float distance = Length(corner(0));
     if (distance > kMeadowReach || !IsInView(corner(0)) || area.y < 0.9f * Length(area)) continue;
     const Color soil = triangle.colors[0];
-    const bool isGrass = palette.hasMeadows && soil.g > soil.r + 0.05f;
+    const bool isGrass = palette.hasMeadows && soil.g > soil.b + 0.28f;
 
     const float scale = 1 + distance / 12;
     const float density = (isGrass ? kTuftsPerSquareMetre : 2) / (scale * scale);
@@ -89,7 +89,7 @@ void Site::ShadeRock() {
   for (const Shape::Point& point : rock.points) {
     float heat = 0;
     for (const Glow& glow : lava) {
-      heat = std::max(heat, InverseLerp(glow.radius + 5, glow.radius, Distance(point.position, glow.center)));
+      heat = std::max(heat, InverseLerp(2 * glow.radius + 2, glow.radius, Distance(point.position, glow.center)));
     }
     const float light = SmoothStep(InverseLerp(0.08f, 0.75f, relief.Openness(point.position)));
     shadeAndGlow.emplace_back(Lerp(palette.shade, kWhite, light), kLavaLight * (heat * heat));
@@ -130,18 +130,16 @@ Builder Site::Finish() {
     AddTrimming(object, trim);
     AddTrimming(object, glowing, Material::Unlit());
   };
-  const Builder water = [rafts = Surface{Build(afloat)}, flotsam = Build(adrift), colors = palette.sea,
-                         boats = Troupe(craft, {}), animals = Troupe(swimmers, {})](SceneObject& object) {
+  const Builder water = [rafts = Surface{Build(afloat)}, flotsam = Build(adrift)](SceneObject& object) {
     if (rafts.mesh) rafts.AddTo(object).castsShadows = false;
     AddTrimming(object, flotsam);
-    auto& tide = object.Add<Tide>();
-    tide.colors = colors;
-    tide.craft = boats;
-    tide.swimmers = animals;
   };
-  return [land, water, life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
+  const Tide::Setup tide{palette.sea, Troupe(craft, {}), Troupe(swimmers, {}), Troupe(divers, kStandPosition)};
+  return [land, water, tide, life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
     land(cliff.AddChild("Land", kStandPosition));
-    water(cliff.AddChild("Tide", kStandPosition + kDown * drop));
+    SceneObject& surface = cliff.AddChild("Tide", kStandPosition + kDown * drop);
+    water(surface);
+    surface.Add<Tide>().setup = tide;
     life(cliff);
     AddHappeningPlaces(cliff, kStandPosition, drop);
   };

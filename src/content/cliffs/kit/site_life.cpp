@@ -26,7 +26,7 @@ void Site::OtherDiver(Vec3 position, float yaw, int look) {
   const auto add = [=, facing = Euler(0, yaw * Mirror(), 0)](SceneObject& cliff, Vec3 at) {
     BuildOtherDiver(cliff.AddChild("OtherDiver", at, facing), look, NpcStoneTemplate());
   };
-  ashore.push_back({add, position});
+  divers.push_back({add, position});
 }
 
 void Site::Gulls(Vec3 center, int count, float radius) {

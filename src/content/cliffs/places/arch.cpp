@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xF58448), Color::Hex(0xE66638), Color::Hex(0xFAAC68), Color::Hex(0xD8583C)},
     .ledge = Color::Hex(0xFAB474),
-    .turf = Color::Hex(0xF0B068),
-    .paleTurf = Color::Hex(0xFAD08C),
+    .turf{Color::Hex(0xF0B068), Color::Hex(0xFAD08C)},
+    .laterTurf{Color::Hex(0xC8B860), Color::Hex(0xE8DC8C)},
     .stain = Color::Hex(0xA0503C),
     .shade = Color::Hex(0xB87088),
     .sea{Color::Hex(0x5CF0D0), Color::Hex(0x10B8C0), Color::Hex(0x0874AC)},
@@ -33,8 +33,8 @@ void RaiseMesas(Site& site) {
               {{22, -55, 66}, {9, 8}, 0.2f},
               {{2, -58, 72}, {3, 3}, 0.2f}});
   site.Arch({-17, -48, 34}, {16, -49, 36}, 2.3f);
-  site.Beach({{-24, 24}, {6, 8}}, kPalette.paleTurf);
-  site.Beach({{14, 60}, {9, 6}}, kPalette.paleTurf);
+  site.Beach({{-24, 24}, {6, 8}}, kPalette.turf[1]);
+  site.Beach({{14, 60}, {9, 6}}, kPalette.turf[1]);
   site.Boulders({{18, 26}, {3, 3}}, 5, 2);
   site.Boulders({{-8, 60}, {5, 5}}, 6, 2.2f);
 }
@@ -43,7 +43,7 @@ void RaiseMesas(Site& site) {
 void AddSecondArch(Site& site) {
   site.Crags({{{-12.4f, -24, 16}, {2.4f, 2.4f}, 0.02f}, {{12.4f, -25, 17}, {2.4f, 2.4f}, 0.02f}});
   site.Arch({-11.6f, -24, 16}, {11.6f, -25, 17}, 1.1f);
-  site.Crags({{{-3, -64, 14}, {4.4f, 3.4f}, 0.12f}, {{6, -64.5f, 24}, {4, 3.6f}, 0.12f}});
+  site.Crags({{{-1, -64.4f, 11}, {8, 6}, 0.1f}, {{7, -64.8f, 25}, {5.4f, 5}, 0.1f}});
 }
 
 void AddLife(Site& site) {
@@ -66,7 +66,7 @@ void AddLife(Site& site) {
 }  // namespace
 
 Builder LoadArch(Visit visit) {
-  Site site(kPalette, -56, -61, visit);
+  Site site(kPalette, -56, -59, visit);
   RaiseMesas(site);
   if (site.IsReturn()) AddSecondArch(site);
   AddLife(site);

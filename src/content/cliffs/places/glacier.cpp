@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xA8E4FC), Color::Hex(0x7CCCF6), Color::Hex(0xCCF2FE), Color::Hex(0x64B8F0)},
     .ledge = Color::Hex(0xEEF8FE),
-    .turf = Color::Hex(0xE0ECFA),
-    .paleTurf = Color::Hex(0xF8FAFE),
+    .turf{Color::Hex(0xE0ECFA), Color::Hex(0xF8FAFE)},
+    .laterTurf{Color::Hex(0xF0DCEC), Color::Hex(0xFCF0F4)},
     .stain = Color::Hex(0x40A4E0),
     .shade = Color::Hex(0x94B0EC),
     .sea{Color::Hex(0x48C4E8), Color::Hex(0x1474BC), Color::Hex(0x0A3880), kWhite.WithAlpha(0.4f)},
@@ -43,9 +43,17 @@ void ScatterFloes(Site& site, Patch patch, int count, float radius) {
 }
 
 void PackTheBay(Site& site) {
-  site.Float(Floe(14, 1), {0, 11}, {0});
-  site.Float(Floe(8.5f, 2), {10, 32}, {70});
-  ScatterFloes(site, {{-10, 42}, {12, 4}}, 3, 2.6f);
+  MeshBuilder camp;
+  camp.Add(Floe(15, 1));
+  camp.Add(Igloo()).Rotate(0, 140, 0).Move(-4, 0.6f, 6);
+  camp.Add(Tent(Color::Hex(0xFF7A2E))).Rotate(0, 30, 0).Move(3, 0.6f, 7);
+  site.Float(camp.All(), {0, 11.5f});
+
+  MeshBuilder colony;
+  colony.Add(Floe(9, 2));
+  for (const Vec3& place : Ellipse({0, 0.6f, 0}, {3.4f, 2.2f}, 7))
+    colony.Add(Penguin()).Scale(2).Rotate(0, 180, 0).Move(place);
+  site.Float(colony.All(), {10, 32});
   site.Shark({-4, 46});
 }
 

@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xC4BCDC), Color::Hex(0xA8A0CC), Color::Hex(0xD8D0E4), Color::Hex(0x9490C0)},
     .ledge = Color::Hex(0xE0D8E4),
-    .turf = Color::Hex(0x7CB440),
-    .paleTurf = Color::Hex(0xD8CC4C),
+    .turf{Color::Hex(0x7CB440), Color::Hex(0xD8CC4C)},
+    .laterTurf{Color::Hex(0xD88C34), Color::Hex(0xF0C048)},
     .stain = Color::Hex(0x68749C),
     .shade = Color::Hex(0x9490C4),
     .sea{Color::Hex(0x66E8E0), Color::Hex(0x1CB4D0), Color::Hex(0x0C74AC)},
@@ -41,7 +41,7 @@ void RaiseWalls(Site& site) {
 
 /// Rockslides have all but choked the river.
 void ChokeTheRiver(Site& site) {
-  site.Crags({{{0, -80, 4}, {6, 5}}, {{0, -96, 12}, {12, 7.5f}, 0.1f}, {{-10, -96.6f, 27}, {8, 8}, 0.1f}});
+  site.Crags({{{0, -70, 2}, {5, 4}}, {{0, -96.4f, 11}, {15, 9}, 0.1f}, {{-11, -96.8f, 28}, {10, 10}, 0.1f}});
   site.FallingRocks({9, -34, 10});
 }
 

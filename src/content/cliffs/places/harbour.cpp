@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xE4D0BC), Color::Hex(0xD0B8A4), Color::Hex(0xF0E0CC), Color::Hex(0xC4AC9C)},
     .ledge = Color::Hex(0xF0E4D0),
-    .turf = Color::Hex(0x50AE48),
-    .paleTurf = Color::Hex(0x9ACB58),
+    .turf{Color::Hex(0x50AE48), Color::Hex(0x9ACB58)},
+    .laterTurf{Color::Hex(0x84B03C), Color::Hex(0xC8D058)},
     .stain = Color::Hex(0x708468),
     .shade = Color::Hex(0xA898B8),
     .sea{Color::Hex(0x4ADCC4), Color::Hex(0x12A8B4), Color::Hex(0x0A6C9C), kWhite.WithAlpha(0.25f)},
@@ -47,7 +47,7 @@ void BuildPort(Site& site) {
   site.Put(Parasol(kBlue), {11, 10}, {0, 0.85f});
   site.Boulders({{11.6f, 25}, {2.2f, 2.6f}}, 7, 1.3f);
   site.Put(SwimRing(kRed), {-0.95f, -1.3f}, {0, 0.55f});
-  site.Lamp({0.85f, -1.1f});
+  site.Lamp({3.9f, -1});
 }
 
 void BuildVillage(Site& site) {
@@ -61,7 +61,7 @@ void BuildVillage(Site& site) {
     site.Put(House(size, kWalls[count % kWalls.size()], kRoofs[count % kRoofs.size()]), {plot.x, plot.y}, {plot.z});
     ++count;
   }
-  site.Onlooker({3.7f, 0.1f}, -20, 3, OnlookerPose::Cheer);
+  site.OtherDiver({4.1f, -12.9f, 1.9f}, -8, 3);
   site.PlantAt(BlossomTree, {5.3f, -1}, 0.55f);
   site.Grow(BlossomTree, {{-5, 33}, {12, 4}}, 5, 0.8f);
   site.Grow(Bush, {{-8, 6}, {6, 8}}, 12);
@@ -70,7 +70,7 @@ void BuildVillage(Site& site) {
 void MoorBoats(Site& site) {
   site.Boat({-7.2f, 21.4f}, 5, 0);
   site.Boat({-2, 22.4f}, 80, 1);
-  site.Boat({-7, 9.6f}, -12, 2);
+  site.Boat({-6.2f, 6.6f}, -12, 2);
   site.Float(Sailboat(kBlue), {5.6f, 28}, {-15});
   site.Float(Sailboat(kRed), {5.8f, 4}, {17, 0.85f});
   site.Buoy({4.6f, 22.6f});
@@ -78,7 +78,7 @@ void MoorBoats(Site& site) {
 }
 
 void CrowdTheBasin(Site& site) {
-  site.Float(Ship(kBlue), {-1.6f, 11.6f}, {62, 0.66f});
+  site.Float(Ship(kBlue), {-0.6f, 12.6f}, {68, 0.72f});
   site.PutAt(Pier(8), {12, site.Sea() + 0.9f, 17}, {-80});
 }
 

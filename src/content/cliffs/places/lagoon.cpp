@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xD4D8B8), Color::Hex(0xB4C0A0), Color::Hex(0xE4E4C4), Color::Hex(0xA0B098)},
     .ledge = Color::Hex(0xE0E4BC),
-    .turf = Color::Hex(0x34A844),
-    .paleTurf = Color::Hex(0x8CD240),
+    .turf{Color::Hex(0x34A844), Color::Hex(0x8CD240)},
+    .laterTurf{Color::Hex(0x58A830), Color::Hex(0xB8D840)},
     .stain = Color::Hex(0x6C8C68),
     .shade = Color::Hex(0x84A8A8),
     .sea{Color::Hex(0x74F2C0), Color::Hex(0x14C0A8), Color::Hex(0x067C90), kWhite.WithAlpha(0.45f)},
@@ -19,7 +19,7 @@ constexpr Palette kPalette{
 };
 
 void RaiseRock(Site& site) {
-  site.Stand({StandLook::Kind::Slab, Color::Hex(0xC8D2C0), Color::Hex(0x1FA88C)});
+  site.Stand({StandLook::Kind::Slab, Color::Hex(0xB4C4B8), Color::Hex(0x1FA88C)});
   site.Crags({{{-3.1f, -7, -1.2f}, {1.3f, 1.6f}, 0.02f},
               {{5.4f, -17, 0}, {1.8f, 2}, 0.02f},
               {{-11, -36, 5}, {2.6f, 3}, 0.03f},
@@ -41,8 +41,6 @@ void BuildTemple(Site& site) {
   site.PutAt(Quay(8, 5), {5.4f, site.Sea() + 1.2f, 47}, {188});
   for (const Vec2& place : {Vec2{0.5f, 41}, {9, 40}, {-0.5f, 45}, {10, 44}}) site.Put(Pillar(5), place, {8, 1.1f});
   site.Put(Pillar(2), {16, 11.5f}, {20});
-  site.Lamp({-0.9f, -1.1f});
-  site.Lamp({0.9f, -1.1f});
 }
 
 /// The halls that the lagoon has taken.

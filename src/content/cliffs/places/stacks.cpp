@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xFFFFFA), Color::Hex(0xF0ECE2), Color::Hex(0xFFFAEE), Color::Hex(0xDCDCDA)},
     .ledge = Color::Hex(0xF4F2E6),
-    .turf = Color::Hex(0x34A846),
-    .paleTurf = Color::Hex(0x8CD648),
+    .turf{Color::Hex(0x34A846), Color::Hex(0x8CD648)},
+    .laterTurf{Color::Hex(0x88A83C), Color::Hex(0xD0CC58)},
     .stain = Color::Hex(0x7C9484),
     .shade = Color::Hex(0xA0B0D4),
     .sea{Color::Hex(0x58DCE0), Color::Hex(0x1494D0), Color::Hex(0x0A4CA4), kWhite.WithAlpha(0.65f)},
@@ -38,11 +38,9 @@ void RaiseStacks(Site& site) {
 
 /// The stumps of fallen stacks.
 void AddStumps(Site& site) {
-  site.Crags({{{-2.6f, -49, 13}, {3.4f, 2.8f}, 0.12f},
-              {{5.6f, -50, 19}, {3, 2.6f}, 0.12f},
-              {{-7, -50.5f, 24}, {3, 2.6f}, 0.12f}});
-  site.Crags({{{2.6f, -36, 27}, {3, 3.4f}, 0.04f}});
-  site.Shark({10, 28});
+  site.Crags(
+      {{{-1.6f, -50.6f, 11}, {6, 5}, 0.1f}, {{-7, -51, 24}, {4.4f, 4}, 0.1f}, {{3.6f, -36, 27}, {3.6f, 3.8f}, 0.04f}});
+  site.Shark({11, 24});
 }
 
 void AddLife(Site& site) {
@@ -53,7 +51,7 @@ void AddLife(Site& site) {
        {Vec2{-8.8f, 8.6f}, {-9.6f, 7.2f}, {12.2f, 14}, {-7, 35.5f}, {-9.5f, 35}, {-8, 37.5f}, {-16, 22}}) {
     site.Put(Sheep(), place, {97 * place.x});
   }
-  site.OtherDiver({5.2f, -16.9f, 3.1f}, 22, 4);
+  if (!site.IsReturn()) site.OtherDiver({5.2f, -16.9f, 3.1f}, 22, 4);
   site.Grow(Bush, {{0, 28}, {24, 30}}, 36, 1.1f);
   site.Grow(Broadleaf, {{-10.5f, 37.5f}, {2, 2}}, 1);
   site.Grow(Broadleaf, {{19, 54}, {3, 3}}, 2);

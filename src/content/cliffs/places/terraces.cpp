@@ -10,8 +10,8 @@ using namespace Props;
 constexpr Palette kPalette{
     .strata{Color::Hex(0xFFEABC), Color::Hex(0xF5D498), Color::Hex(0xFFF4D4), Color::Hex(0xEEC484)},
     .ledge = Color::Hex(0xFFF2D2),
-    .turf = Color::Hex(0x74B43C),
-    .paleTurf = Color::Hex(0xB8D454),
+    .turf{Color::Hex(0x74B43C), Color::Hex(0xB8D454)},
+    .laterTurf{Color::Hex(0xD8A83C), Color::Hex(0xF0D060)},
     .stain = Color::Hex(0xA09868),
     .shade = Color::Hex(0xB8A0B8),
     .sea{Color::Hex(0x4FE0DC), Color::Hex(0x109ED2), Color::Hex(0x0A58B4), kWhite.WithAlpha(0.45f)},
@@ -43,9 +43,8 @@ void RaiseStairs(Site& site) {
 
 /// A third stair, straight below the stand, which a short throw does not clear.
 void AddMiddleStair(Site& site) {
-  site.Crags(
-      {{{0.3f, -22, 1.6f}, {2.6f, 2.4f}}, {{-0.8f, -30, 4.8f}, {3.8f, 3}}, {{0.6f, -36.4f, 8.6f}, {5.4f, 3.4f}}});
-  site.Crags({{{6, -37.6f, 21}, {2.6f, 2.2f}, 0.1f}});
+  site.Crags({{{0.3f, -22, 1.6f}, {2.6f, 2.4f}}, {{-0.8f, -30, 4.8f}, {3.8f, 3}}, {{0.6f, -37, 8.6f}, {6.4f, 4.2f}}});
+  site.Crags({{{5.4f, -37.6f, 20.6f}, {3.8f, 3}, 0.1f}});
 }
 
 void PlantGardens(Site& site) {

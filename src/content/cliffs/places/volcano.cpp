@@ -8,13 +8,13 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0x7C6C88), Color::Hex(0x64587C), Color::Hex(0x8C7888), Color::Hex(0x564C6C)},
-    .ledge = Color::Hex(0x9488A0),
-    .turf = Color::Hex(0x4C9C58),
-    .paleTurf = Color::Hex(0x8CB848),
-    .stain = Color::Hex(0xA8483C),
+    .strata{Color::Hex(0x64547C), Color::Hex(0x504468), Color::Hex(0x745C78), Color::Hex(0x443C5C)},
+    .ledge = Color::Hex(0x70648C),
+    .turf{Color::Hex(0x4C4464), Color::Hex(0x686080)},
+    .laterTurf{Color::Hex(0x54485C), Color::Hex(0x70606C)},
+    .stain = Color::Hex(0xA83828),
     .shade = Color::Hex(0x9C80A0),
-    .sea{Color::Hex(0x44D8C4), Color::Hex(0x1090A4), Color::Hex(0x0A4470)},
+    .sea{Color::Hex(0x38D0C0), Color::Hex(0x0C84A0), Color::Hex(0x083868)},
     .overgrowth = 0.25f,
     .hasMeadows = false,
 };
@@ -29,7 +29,7 @@ void RaiseRock(Site& site) {
               {{-42, -124, 32}, {10, 12}, 0.1f, true},
               {{52, -138, 54}, {11, 13}, 0.2f},
               {{-52, -136, 92}, {13, 16}, 0.3f}});
-  site.Cone({8, -112, 98}, 11, 1.05f);
+  site.Cone({8, -112, 98}, 11, 1.05f, Color::Hex(0x3C8C48));
   site.Basalt({{3.3f, -6, -1}, {1.7f, 2.2f}}, 0.36f, 2.5f);
   site.Basalt({{11, -38, 3}, {3.4f, 3.8f}}, 0.8f, 7);
   site.Basalt({{-19, -68, 10}, {4.4f, 5}}, 1.1f, 10);
@@ -53,11 +53,11 @@ void PourLava(Site& site) {
 /// New vents, right where the stones come down.
 void OpenVents(Site& site) {
   const float crust = site.Sea() + 1.4f;
-  site.Crags({{{0, crust, 12}, {13, 9}, 0.05f, true}, {{-10, crust - 0.3f, 31}, {9, 9}, 0.05f, true}});
-  site.LavaPool({-3, 14}, 3.4f);
-  site.LavaPool({6, 15}, 2.4f);
-  site.LavaPool({-10, 31}, 4.6f);
-  site.LavaFlow({{-4, 16}, {-8, 22}, {-9, 28}}, 1);
+  site.Crags({{{0, crust, 13}, {15, 11}, 0.05f, true}, {{-11, crust - 0.3f, 32}, {9, 10}, 0.05f, true}});
+  site.LavaPool({-2, 18}, 3.2f);
+  site.LavaPool({7, 18}, 2.2f);
+  site.LavaPool({-11, 33}, 4.6f);
+  site.LavaFlow({{-4, 19}, {-8, 24}, {-10, 30}}, 1);
   site.FallingRocks({-10, -44, 10});
 }
 
