@@ -86,6 +86,13 @@ constexpr std::array kKinds{
     Kind{"Nugget", Nugget, Color::Hex(0xFFE866)},
 };
 
+/// A stone spins freely in the air, but is no ball: once it has struck, it must not roll on across a ledge.
+class Settling : public Component {
+  static constexpr float kAngularDragOnRock = 30;
+
+  void OnContact(const Contact&) override { Object().Get<RigidBody>()->angularDrag = kAngularDragOnRock; }
+};
+
 /// This heavy and this draggy, a stone lands where a diver can follow.
 void AddStoneBody(SceneObject& stone, int kind) {
   AddMesh(stone, StoneMesh(kind));
@@ -96,9 +103,10 @@ void AddStoneBody(SceneObject& stone, int kind) {
   stone.Add<RigidBody>([](RigidBody& body) {
     body.mass = 2;
     body.drag = 0.2f;
-    body.angularDrag = 1.5f;  // So that it comes to rest on a ledge, and does not roll for ever.
+    body.angularDrag = 1.5f;
     body.SetKinematic(true);
   });
+  stone.Add<Settling>();
   stone.Add<RockImpactDetector>();
   AddStoneTrail(stone, kKinds[kind].trail);
 }

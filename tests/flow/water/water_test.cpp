@@ -45,6 +45,13 @@ TEST_F(WaterTest, AStoneThatOnlyGrazesTheSurfaceDoesNotLand) {
   EXPECT_EQ(TimesPlayed("intoWater"), 1);
 }
 
+TEST_F(WaterTest, AGrazingStoneLandsOnceItSinks) {
+  Lower(Tag::kRock, 0.45f)->Get<RigidBody>()->useGravity = true;
+  RunSeconds(1);
+  EXPECT_TRUE(HasGoal());
+  EXPECT_EQ(TimesPlayed("intoWater"), 1);
+}
+
 TEST_F(WaterTest, AMarkerAndAGoalWithALifetimeGoByThemselves) {
   Water().landingMarkerLifetime = 1;
   Water().goalSphereSystem->goalSphereLifetime = 2;

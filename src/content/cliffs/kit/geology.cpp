@@ -27,7 +27,12 @@ Vec3 OnGround(Vec2 place, float height) { return {place.x, height, place.y}; }
 
 }  // namespace
 
-Geology::Geology(const Palette& colors, float highWater, float lowWater, Visit visit) : palette(colors), turf(visit == Visit::First ? colors.turf : colors.laterTurf), sea(highWater), wetBelow(highWater + 0.5f - 0.012f * highWater), seed(static_cast<uint32_t>(-highWater) + (visit == Visit::First ? 0 : 500)) {
+Geology::Geology(const Palette& colors, float highWater, float lowWater, Visit visit)
+    : palette(colors),
+      turf(visit == Visit::First ? colors.turf : colors.laterTurf),
+      sea(highWater),
+      wetBelow(highWater + 0.5f - 0.012f * highWater),
+      seed(static_cast<uint32_t>(-highWater) + (visit == Visit::First ? 0 : 500)) {
   for (float height = wetBelow; height < kSkyline;) {
     seams.insert(seams.begin(), height);
     height += std::min(LayerThickness(height), 1.5f + 0.5f * (height - wetBelow)) * (1 + 0.4f * Scatter(Vec3(height)));
@@ -195,9 +200,10 @@ Shape Geology::Cone(Vec3 summit, float craterRadius, float slope, Color skirt) {
     }
   }
   MeshBuilder builder;
-  Shape& cone = builder.Loft(rings, MeshBuilder::Ends::Open).PaintFaces([&](const Shape::Face& face) {
-    const float height = InverseLerp(sea, summit.y, face.center.y) + 0.25f * Noise(face.center / 8.0f);
-    return height < 0.2f ? skirt : Lerp(palette.strata[1], palette.stain, 2 * height - 0.9f);
+  Shape& cone = builder.Loft(rings, MeshBuilder::Ends::Open).PaintPoints([&](Vec3 point) {
+    const float height = InverseLerp(sea, summit.y, point.y) + 0.2f * Noise(point / 8.0f);
+    const Color ash = Lerp(palette.strata[1], palette.stain, 2 * height - 0.9f);
+    return point.y < wetBelow ? palette.strata[3] : Lerp(skirt, ash, 5 * height - 0.7f);
   });
   return std::move(cone.Speckle(0.07f, seed));
 }

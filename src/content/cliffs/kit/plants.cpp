@@ -139,7 +139,14 @@ Shape Fern(RandomStream& random) {
   return model.All();
 }
 
-Shape Coral(RandomStream& random) { return Clump(random, OneOf(random, {0xFF5A8C, 0xFFB02E, 0xC05CF0, 0x1E7F6A})); }
+Shape Coral(RandomStream& random) {
+  MeshBuilder model;
+  for (int i = 0; i < 7; ++i) {
+    const Vec3 tip = Euler(0, 51 * static_cast<float>(i), 0) * Vec3(0, 0.45f, random.Range(0.45f, 0.85f));
+    model.Tube({{Vec3(), 0.1f}, {tip * 0.8f, 0.17f}, {tip, 0}}, 3, kRight, kOpen);
+  }
+  return model.All().Paint(OneOf(random, {0xFF3C64, 0xFFB02E, 0xFF6A1E, 0xFF58B4}) * Color{1.5f, 0.9f, 0.9f});
+}
 
 Shape IceShards(RandomStream& random) {
   MeshBuilder model;

@@ -69,9 +69,14 @@ void Site::Crags(std::initializer_list<Crag> crags) {
 
 void Site::Arch(Vec3 from, Vec3 to, float halfWidth) { AddRock(geology.Span(from, to, halfWidth)); }
 
-void Site::Beach(Patch patch, Color sand) { AddRock(geology.Beach(patch.center, patch.radii, sand)); }
+// Its few corners are too far apart to carry baked shade.
+void Site::Beach(Patch patch, Color sand) {
+  relief.Add(solids.Add(geology.Beach(patch.center, patch.radii, sand)), true);
+}
 
-void Site::Cone(Vec3 summit, float craterRadius, float slope, Color skirt) { AddRock(geology.Cone(summit, craterRadius, slope, skirt)); }
+void Site::Cone(Vec3 summit, float craterRadius, float slope, Color skirt) {
+  AddRock(geology.Cone(summit, craterRadius, slope, skirt));
+}
 
 void Site::Basalt(const Crag& crag, float pillarRadius, float fall) {
   AddRock(geology.Basalt(crag, pillarRadius, fall));
@@ -182,7 +187,7 @@ void Site::Drift(Shape model, Vec2 place, Placing placing) {
 void Site::Reef(Patch patch, int count, float scale) {
   for (const Vec2& place : OpenWater(patch, count, 0)) {
     const Placing placing{random.Range(0.0f, 360.0f), scale * random.Range(0.7f, 1.3f)};
-    Drift(Plants::Coral(random).Move(kDown * (0.8f + 0.6f / scale)), place, placing);
+    Drift(Plants::Coral(random).Move(kDown * (0.5f + 0.4f / scale)), place, placing);
   }
 }
 

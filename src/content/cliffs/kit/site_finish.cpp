@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuft is less than a few pixels.
 constexpr float kTuftsPerSquareMetre = 9;
-constexpr Color kLavaLight{0.7f, 0.12f, -0.22f, 0};
+constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -89,7 +89,7 @@ void Site::ShadeRock() {
   for (const Shape::Point& point : rock.points) {
     float heat = 0;
     for (const Glow& glow : lava) {
-      heat = std::max(heat, InverseLerp(2 * glow.radius + 2, glow.radius, Distance(point.position, glow.center)));
+      heat = std::max(heat, InverseLerp(1.6f * glow.radius + 1.2f, glow.radius, Distance(point.position, glow.center)));
     }
     const float light = SmoothStep(InverseLerp(0.08f, 0.75f, relief.Openness(point.position)));
     shadeAndGlow.emplace_back(Lerp(palette.shade, kWhite, light), kLavaLight * (heat * heat));

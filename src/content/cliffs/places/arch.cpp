@@ -11,7 +11,7 @@ constexpr Palette kPalette{
     .strata{Color::Hex(0xF58448), Color::Hex(0xE66638), Color::Hex(0xFAAC68), Color::Hex(0xD8583C)},
     .ledge = Color::Hex(0xFAB474),
     .turf{Color::Hex(0xF0B068), Color::Hex(0xFAD08C)},
-    .laterTurf{Color::Hex(0xC8B860), Color::Hex(0xE8DC8C)},
+    .laterTurf{Color::Hex(0xF4C8A0), Color::Hex(0xFCE4C0)},
     .stain = Color::Hex(0xA0503C),
     .shade = Color::Hex(0xB87088),
     .sea{Color::Hex(0x5CF0D0), Color::Hex(0x10B8C0), Color::Hex(0x0874AC)},

@@ -11,7 +11,7 @@ constexpr Palette kPalette{
     .strata{Color::Hex(0xF9C484), Color::Hex(0xF0A86A), Color::Hex(0xFDD69E), Color::Hex(0xEA9A62)},
     .ledge = Color::Hex(0xFDE2B0),
     .turf{Color::Hex(0x4CB03C), Color::Hex(0x9AD44A)},
-    .laterTurf{Color::Hex(0x2C9E5C), Color::Hex(0x6CCC68)},
+    .laterTurf{Color::Hex(0x3CA848), Color::Hex(0xB0D850)},
     .stain = Color::Hex(0xA07C58),
     .shade = Color::Hex(0xC498A8),
     .sea{Color::Hex(0x62F0D6), Color::Hex(0x12C0D0), Color::Hex(0x0880C4), kWhite.WithAlpha(0.4f)},

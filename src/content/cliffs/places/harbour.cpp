@@ -47,7 +47,7 @@ void BuildPort(Site& site) {
   site.Put(Parasol(kBlue), {11, 10}, {0, 0.85f});
   site.Boulders({{11.6f, 25}, {2.2f, 2.6f}}, 7, 1.3f);
   site.Put(SwimRing(kRed), {-0.95f, -1.3f}, {0, 0.55f});
-  site.Lamp({3.9f, -1});
+  site.Lamp({-1.8f, 24.3f});
 }
 
 void BuildVillage(Site& site) {
@@ -61,7 +61,7 @@ void BuildVillage(Site& site) {
     site.Put(House(size, kWalls[count % kWalls.size()], kRoofs[count % kRoofs.size()]), {plot.x, plot.y}, {plot.z});
     ++count;
   }
-  site.OtherDiver({4.1f, -12.9f, 1.9f}, -8, 3);
+  site.Onlooker({3.7f, 0.1f}, -20, 3, OnlookerPose::Cheer);
   site.PlantAt(BlossomTree, {5.3f, -1}, 0.55f);
   site.Grow(BlossomTree, {{-5, 33}, {12, 4}}, 5, 0.8f);
   site.Grow(Bush, {{-8, 6}, {6, 8}}, 12);

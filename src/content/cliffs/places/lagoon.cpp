@@ -51,7 +51,8 @@ void AddRuins(Site& site) {
   for (const float z : {12.0f, 17.0f, 23.0f, 29.0f, 35.0f}) {
     for (const float x : {-3.2f, 3.6f}) site.Put(Pillar(1.6f + std::sin(x * z)), {x + z / 30, z}, {3, 0.9f});
   }
-  for (const float x : {-9.0f, 9.0f}) site.PlantAt(Palm, {x, 12});
+  for (const float x : {-11.0f, -7.0f, 7.5f, 11.0f}) site.PlantAt(Palm, {x, 14 + std::sin(x)});
+  for (float z = 7; z < 38; z += 2.3f) site.PlantAt(Fern, {(z < 19 ? 11 : 2) * std::sin(2 * z) + z / 30, z}, 1.7f);
 }
 
 void GrowJungle(Site& site) {

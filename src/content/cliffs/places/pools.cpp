@@ -11,7 +11,7 @@ constexpr Palette kPalette{
     .strata{Color::Hex(0xF8C4B0), Color::Hex(0xECAC9C), Color::Hex(0xFCD8C4), Color::Hex(0xE09C94)},
     .ledge = Color::Hex(0xFCDCC8),
     .turf{Color::Hex(0x56B448), Color::Hex(0xA4D656)},
-    .laterTurf{Color::Hex(0x38A868), Color::Hex(0x80D070)},
+    .laterTurf{Color::Hex(0x48AC50), Color::Hex(0xB8D858)},
     .stain = Color::Hex(0x8C9C70),
     .shade = Color::Hex(0xC0A0B8),
     .sea{Color::Hex(0x6CF2D8), Color::Hex(0x20CCD4), Color::Hex(0x10A0CC), kWhite.WithAlpha(0.16f)},

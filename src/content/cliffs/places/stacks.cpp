@@ -11,7 +11,7 @@ constexpr Palette kPalette{
     .strata{Color::Hex(0xFFFFFA), Color::Hex(0xF0ECE2), Color::Hex(0xFFFAEE), Color::Hex(0xDCDCDA)},
     .ledge = Color::Hex(0xF4F2E6),
     .turf{Color::Hex(0x34A846), Color::Hex(0x8CD648)},
-    .laterTurf{Color::Hex(0x88A83C), Color::Hex(0xD0CC58)},
+    .laterTurf{Color::Hex(0x5CA83C), Color::Hex(0xC8D050)},
     .stain = Color::Hex(0x7C9484),
     .shade = Color::Hex(0xA0B0D4),
     .sea{Color::Hex(0x58DCE0), Color::Hex(0x1494D0), Color::Hex(0x0A4CA4), kWhite.WithAlpha(0.65f)},
