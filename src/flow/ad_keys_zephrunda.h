@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "services/ad_keys.h"
 #include "services/build_settings.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "flow/game_constants.h"
 

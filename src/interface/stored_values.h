@@ -2,6 +2,7 @@
 
 // How the economy keeps counts and points in time in the store. What is unreadable or out of range reads as absent.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>

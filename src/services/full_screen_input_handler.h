@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <ranges>
+#include <vector>
 
 #include "engine/platform/device.h"
 #include "engine/ui/pointer_receiver.h"

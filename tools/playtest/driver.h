@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "playtest/forecast.h"
 #include "playtest/game_view.h"

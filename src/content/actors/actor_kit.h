@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 // What the builders of actors have in common.
 
 #include <initializer_list>

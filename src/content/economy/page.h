@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/screens/widgets.h"
 
 namespace Icon {

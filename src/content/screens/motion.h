@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Small movements that keep the screens alive. They run in real time, so that slow motion leaves them alone.
 
 #include "engine/ui/builders.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // The themed pieces that every screen is put together from.
 
 #include "content/screens/motion.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // What the service layer puts on its own canvas.
 
 #include "engine/ui/builders.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/json_reader.h"
 #include "engine/core/pending.h"

@@ -7,11 +7,11 @@
 
 // The source keeps its own play position and the voice follows it, so the game behaves alike with and without a device.
 
-AudioSource::AudioSource() { Audio::Current().sources.push_back(this); }
+AudioSource::AudioSource() : audio(Audio::Current()) { audio.sources.push_back(this); }
 
 AudioSource::~AudioSource() {
-  if (voice) Audio::Current().mixer->RemoveVoice(voice);
-  std::erase(Audio::Current().sources, this);
+  if (voice) audio.mixer->RemoveVoice(voice);
+  std::erase(audio.sources, this);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> newClip) {
@@ -39,13 +39,13 @@ void AudioSource::Play() {
   if (isPlaying) position = 0;
   isPlaying = true;
   StartVoice();
-  if (const auto& observer = Audio::Current().playObserver) observer(*this);
+  if (const auto& observer = audio.playObserver) observer(*this);
 }
 
 void AudioSource::Stop() {
   isPlaying = false;
   position = 0;
-  if (voice) Audio::Current().mixer->Stop(voice);
+  if (voice) audio.mixer->Stop(voice);
 }
 
 void AudioSource::SetPosition(float seconds) {
@@ -63,7 +63,7 @@ void AudioSource::Advance(float seconds) {
 }
 
 void AudioSource::StartVoice() {
-  Mixer* mixer = Audio::Current().mixer.get();
+  Mixer* mixer = audio.mixer.get();
   if (!mixer) return;
   if (!voice) voice = mixer->AddVoice();
   TuneVoice();
@@ -71,5 +71,5 @@ void AudioSource::StartVoice() {
 }
 
 void AudioSource::TuneVoice() {
-  if (voice) Audio::Current().mixer->Tune(voice, volume, pitch, loops);
+  if (voice) audio.mixer->Tune(voice, volume, pitch, loops);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio_clip.h"
 
+class Audio;
+
 /// Plays one clip at a time, in real time and without a place in the world. Playing allocates nothing.
 class AudioSource {
  public:
@@ -34,6 +36,7 @@ class AudioSource {
   void StartVoice();
   void TuneVoice();
 
+  Audio& audio;
   std::shared_ptr<const AudioClip> clip;
   double position = 0;
   float pitch = 1;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "engine/core/pending.h"

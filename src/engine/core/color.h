@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 /// A colour as it is displayed (sRGB), with straight alpha.
@@ -28,3 +29,9 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kTransparent{0, 0, 0, 0};
+
+/// A channel of 0..1 as the nearest byte.
+constexpr uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and `lround` is too slow for every vertex.
+  return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/physics/collider.h"
 
 /// An upright capsule that walks: it slides along solid colliders and rails, and enters triggers. Rigid bodies pass

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,7 +60,7 @@ class MovingBody {
   std::vector<std::shared_ptr<btCollisionShape>> partShapes;
   btCompoundShape compound{/*enableDynamicAabbTree=*/false};
   btRigidBody body;
-  Vec3 centerOfMass;          ///< From the object's origin, along its axes.
+  Vec3 centerOfMass;  ///< From the object's origin, along its axes.
   Vec3 inertiaPerKilogram{1};
   Stance previous, latest, shown;
   bool hadGravity = false;

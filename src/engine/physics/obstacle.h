@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/physics/placed_shape.h"
 
 /// A solid collider that the simulation does not move, for as long as it is in Bullet's world.

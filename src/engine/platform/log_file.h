@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/platform/capped_file.h"
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/platform/store.h"
 

@@ -18,7 +18,7 @@ const T* Find(const Store::Values& values, std::string_view key) {
 Store::Store(const std::filesystem::path& file)
     : saveFile(std::make_unique<SaveFile>(file)), values(saveFile->Load()) {}
 
-Store::~Store() { Save(); }
+Store::~Store() { Commit(); }
 
 bool Store::Has(std::string_view key) { return Current().values.contains(key); }
 
@@ -53,13 +53,12 @@ void Store::DeleteAll() {
   store.values.clear();
 }
 
-bool Store::Save() {
-  Store& store = Current();
-  if (store.changedKeys.empty()) return true;
-  const std::optional<std::string> failure = store.saveFile->Commit(store.changedKeys, store.values);
-  if (!failure) store.changedKeys.clear();
+bool Store::Commit() {
+  if (changedKeys.empty()) return true;
+  const std::optional<std::string> failure = saveFile->Commit(changedKeys, values);
+  if (!failure) changedKeys.clear();
   // Said once for each spell of failures. The flag is set first, because a listener of the log may itself save.
-  const bool isNews = !std::exchange(store.hasReportedFailure, failure.has_value());
+  const bool isNews = !std::exchange(hasReportedFailure, failure.has_value());
   if (failure && isNews) Log::Error("Saving failed, and the last good save is kept: {}", *failure);
   return !failure;
 }

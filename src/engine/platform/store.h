@@ -32,10 +32,11 @@ class Store : public Subsystem<Store> {
   static void DeleteAll();
 
   /// Commits all changes since the last save, or none. After a failure they wait for the next save.
-  static bool Save();
+  static bool Save() { return Current().Commit(); }
 
  private:
   void Set(std::string_view key, Value value);
+  bool Commit();
 
   std::unique_ptr<SaveFile> saveFile;
   Values values;

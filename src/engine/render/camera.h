@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/listed.h"
 
 /// A perspective view along its object's forward axis. Of the live cameras, the one enabled last draws the picture.

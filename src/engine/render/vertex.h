@@ -1,13 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/render/mesh.h"
 
 using PackedColor = std::array<uint8_t, 4>;
 
-inline PackedColor Pack(Color color) {
-  const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
+inline PackedColor Pack(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 inline Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // Builds interface trees, one line for each element:
 //
 //     AddCanvas(root, 10);

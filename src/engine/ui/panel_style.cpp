@@ -52,9 +52,7 @@ Bitmap PanelStyle::Draw(float pixelsPerUnit) const {
   for (int y = pixels.y - 1; y >= 0; --y) {
     for (int x = 0; x < pixels.x; ++x) {
       const Color color = ColorAt(*this, ((Vec2(x, y) + 0.5f) / Vec2(pixels) - 0.5f) * size, pixelsPerUnit);
-      for (const float channel : {color.r, color.g, color.b, color.a}) {
-        bitmap.pixels.push_back(static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f));
-      }
+      for (const float channel : {color.r, color.g, color.b, color.a}) bitmap.pixels.push_back(ToByte(channel));
     }
   }
   return bitmap;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
 

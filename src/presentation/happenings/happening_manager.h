@@ -36,7 +36,7 @@ class HappeningManager : public Component {
   HappeningResultData CreateResultData(int riskyDiveBonusCount, int riskyDiveBonusValue) const;
 
   /// Whether it has settings that can draw anything. This hides the component's own switch.
-  bool IsEnabled() const { return _isEnabled; }
+  bool IsEnabled() const { return _isEnabled; }  // NOLINT(bugprone-derived-method-shadowing-base-method)
   int PendingCoinReward() const { return _pendingCoinReward; }
   int GetPendingReward() const { return _pendingCoinReward; }
   int ConfirmedHappeningCount() const { return static_cast<int>(_confirmedHappenings.size()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "presentation/happenings/base_happening_controller.h"
 
 /// A UFO that hovers at the head of its path, and flies along it when the diver jumps.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/handle.h"
 #include "services/sdk/ad_sdk.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "services/statistics/gradient_descent.h"
 #include "services/statistics/histogram.h"

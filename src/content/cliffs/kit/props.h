@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // What people have built or left lying about. Each model stands on its origin and faces +Z, with foundations that reach
 // below uneven ground. Sizes are in metres.
 

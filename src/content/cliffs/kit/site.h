@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "content/cliffs/kit/geology.h"
 #include "content/cliffs/kit/plants.h"

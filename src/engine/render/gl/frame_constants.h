@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/gl/shadow_maps.h"
 
 class Light;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/upload_cache.h"
 

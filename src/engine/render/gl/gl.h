@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <span>
 #include <utility>
 

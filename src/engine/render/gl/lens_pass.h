@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/render/gl/back_buffer.h"
 #include "engine/render/gl/shader_library.h"
 

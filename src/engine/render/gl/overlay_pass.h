@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/gl/shader_library.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/overlay.h"

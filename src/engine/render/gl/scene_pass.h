@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/render/gl/shadow_maps.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/shoreline.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/gl/geometry_store.h"
 #include "engine/render/gl/shader_library.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/listed.h"
 #include "engine/render/material.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/renderers/mesh_renderer.h"
 
 /// A level sea without end at its object's height; its mesh stays centred below the camera. Lit surfaces show through

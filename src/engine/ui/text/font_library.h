@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
-struct _FcConfig;
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier): fontconfig's own name.
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 

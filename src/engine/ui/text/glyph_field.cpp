@@ -1,5 +1,7 @@
 #include "engine/ui/text/glyph_field.h"
 
+#include "engine/core/color.h"
+
 namespace {
 
 constexpr float kFar = 1e12f;
@@ -54,7 +56,7 @@ class DistanceTransform {
 
 GlyphField GlyphField::FromCoverage(const uint8_t* coverage, glm::ivec2 extent, int pitch, int reach) {
   GlyphField field{extent + 2 * reach};
-  const auto count = static_cast<size_t>(field.size.x * field.size.y);
+  const auto count = static_cast<size_t>(field.size.x) * field.size.y;
 
   // Squared distances. The rim runs through a partly covered texel, whose coverage says how far from its centre.
   std::vector<float> toInk(count, kFar);
@@ -76,7 +78,7 @@ GlyphField GlyphField::FromCoverage(const uint8_t* coverage, glm::ivec2 extent, 
   field.texels.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const float depth = std::sqrt(toPaper[i]) - std::sqrt(toInk[i]);
-    field.texels[i] = static_cast<uint8_t>(Clamp01(0.5f + depth / static_cast<float>(2 * reach)) * 255 + 0.5f);
+    field.texels[i] = ToByte(0.5f + depth / static_cast<float>(2 * reach));
   }
   return field;
 }

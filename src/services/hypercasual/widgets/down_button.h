@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_receiver.h"
 
