@@ -38,20 +38,20 @@ struct Engine::Systems {
 
   LogFile logFile{setup.dataFolder / "game.log", setup.logsToTerminal};
   Store store{setup.dataFolder / "save.db"};
-  Time time{};
+  Time time;
   Random random{setup.seed};
-  Screen screen{};
-  Input input{};
-  Http http{};
+  Screen screen;
+  Input input;
+  Http http;
   Audio audio{setup.soundOutput};
   Assets assets{FindAssetFolder()};
   Background background{setup.isRepeatable};
-  Ui ui{};
-  Overlay overlay{};
-  std::optional<Graphics> graphics{};  ///< Made for the first picture, so that play without one needs no GL.
-  Physics physics{};
-  Animation animation{};
-  Scene scene{};
+  Ui ui;
+  Overlay overlay;
+  std::optional<Graphics> graphics;  ///< Made for the first picture, so that play without one needs no GL.
+  Physics physics;
+  Animation animation;
+  Scene scene;
 };
 
 Engine::Engine(Host& runOn) : host(runOn) {

@@ -13,6 +13,7 @@ constexpr std::array kHullPaints{kSignalRed, Color::Hex(0xFFC933), Color::Hex(0x
 std::vector<Vec3> Waterline(float y, float scale) {
   const std::array<Vec2, 4> side{{{0.55f, -1.85f}, {0.8f, -0.7f}, {0.78f, 0.45f}, {0.45f, 1.45f}}};
   std::vector<Vec3> ring;
+  ring.reserve(2 * side.size() + 1);
   for (const Vec2& point : side) ring.emplace_back(-point.x * scale, y, point.y * std::sqrt(scale));
   ring.emplace_back(0, y, 2.15f * std::sqrt(scale));
   for (int i = 3; i >= 0; --i) ring.push_back(ring[i] * Vec3(-1, 1, 1));

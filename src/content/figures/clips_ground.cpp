@@ -1,4 +1,6 @@
 #include "content/figures/clips.h"
+
+#include <functional>
 #include "content/figures/posture.h"
 
 namespace Clips {

@@ -1,5 +1,7 @@
 #include "content/figures/person_model.h"
 
+#include <fmt/format.h>
+
 #include "content/figures/head_model.h"
 #include "content/figures/skeleton.h"
 #include "engine/assets/assets.h"

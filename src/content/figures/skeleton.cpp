@@ -43,6 +43,7 @@ int Opposite(int bone) {
 
 std::vector<Handle<SceneObject>> Build(SceneObject& root) {
   std::vector<Handle<SceneObject>> bones;
+  bones.reserve(kBones.size());
   for (const auto& [name, parent, position] : kBones) {
     bones.emplace_back(parent < 0 ? root.AddChild(std::string(name), position)
                                   : bones[parent]->AddChild(std::string(name), position - RestPosition(parent)));

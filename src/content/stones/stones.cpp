@@ -134,6 +134,7 @@ SharedMesh StoneMesh(int kind) {
 
 std::vector<Template> StoneTemplates() {
   std::vector<Template> stones;
+  stones.reserve(kKinds.size());
   for (int kind = 0; kind < std::ssize(kKinds); ++kind) {
     stones.push_back(MakeTemplate(kKinds[kind].name, [kind](SceneObject& stone) {
       stone.tag = Tag::kRock;

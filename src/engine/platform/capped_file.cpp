@@ -12,7 +12,7 @@ bool CappedFile::AppendLine(std::string_view line) {
     if (error) return false;
     Open();
   }
-  stream << line << std::endl;
+  stream << line << '\n' << std::flush;
   size += line.size() + 1;
   if (stream.good()) return true;
   stream.close();  // The next line tries afresh: the disk may have room again.

@@ -1,8 +1,10 @@
 #include "engine/platform/http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <list>
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +26,7 @@ struct Transfer {
 
   void Prepare(const HttpRequest& request, const std::filesystem::path& trusted) {
     for (const auto& [name, value] : request.headers) {
-      headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+      headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     CURL* easy = curl.get();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

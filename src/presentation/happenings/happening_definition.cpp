@@ -1,20 +1,21 @@
 #include "presentation/happenings/happening_definition.h"
 
-#include <array>
+#include <algorithm>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/sprite.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kTypeNames{"Cat", "UFO", "Shark", "Fog", "Rockfall", "RedSea", "Car"};
+/// In the order of `HappeningType`.
+constexpr std::string_view kTypeNames[] = {"Cat", "UFO", "Shark", "Fog", "Rockfall", "RedSea", "Car"};
 
 HappeningType ReadType(const JsonReader& json) {
   std::string name;
   json.To(name);
   const auto found = std::ranges::find(kTypeNames, name);
-  if (found == kTypeNames.end()) json.Fail(fmt::format("one of {}", fmt::join(kTypeNames, ", ")));
-  return static_cast<HappeningType>(found - kTypeNames.begin());
+  if (found == std::end(kTypeNames)) json.Fail(fmt::format("one of {}", fmt::join(kTypeNames, ", ")));
+  return static_cast<HappeningType>(found - std::begin(kTypeNames));
 }
 
 }  // namespace

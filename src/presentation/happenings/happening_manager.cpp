@@ -38,7 +38,7 @@ Site DrawSite(HappeningType type, Handle<CliffHappeningLocators> cliff) {
   return {};
 }
 
-bool NeedsPlace(HappeningType type) { return type < HappeningType::Shark || type > HappeningType::Car; }
+bool NeedsPlace(HappeningType type) { return type == HappeningType::Cat || type == HappeningType::UFO; }
 
 bool IsOfType(Handle<BaseHappeningController> controller, HappeningType type) {
   return controller && controller->Definition() && controller->Definition()->Type() == type;

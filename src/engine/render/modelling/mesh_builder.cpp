@@ -97,8 +97,10 @@ Shape& MeshBuilder::Sphere(float radius, int sides) {
 Shape& MeshBuilder::Icosphere(float radius, int subdivisions) {
   const auto pentagon = [](float y, int turn) {
     std::vector<Vec3> ring;
-    for (int i = 0; i < 5; ++i)
-      ring.emplace_back(2 * OnCircle(2 * i + turn, 10).x, y, 2 * OnCircle(2 * i + turn, 10).y);
+    for (int i = 0; i < 5; ++i) {
+      const Vec2 corner = 2.0f * OnCircle(2 * i + turn, 10);
+      ring.emplace_back(corner.x, y, corner.y);
+    }
     return ring;
   };
   const float pole = std::sqrt(5.0f);
