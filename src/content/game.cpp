@@ -7,8 +7,8 @@
 #include "content/figures/figures.h"
 #include "content/goal/goal_marker.h"
 #include "content/happenings/happenings.h"
+#include "content/screens/curtain.h"
 #include "content/screens/interface.h"
-#include "content/screens/launch_curtain.h"
 #include "content/services/service_layer.h"
 #include "content/stones/stones.h"
 #include "content/world/daylight.h"
@@ -119,7 +119,7 @@ void BuildMainScene() {
   AddAimingLine();
   AddHappeningManager();
   AddDaylight();
-  AddLaunchCurtain();
+  AddCurtain();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Camera& AddCamera(std::string name, std::string_view tag, float belowStartPose) 
 
 PostProcessing& AddLens() {
   return Scene::Create("Global Volume").Add<PostProcessing>([](PostProcessing& lens) {
-    lens.lensDistortion = LensDistortion{.intensity = 0.2f};
+    lens.lensDistortion = LensDistortion{.intensity = 0.15f};
     lens.motionBlur = MotionBlur{};
   });
 }
@@ -32,7 +32,7 @@ void TuneFollowing(CameraManager& director) {
   director.followOffset2 = {0, 5.4f, 1.3f};
   director.lookAtOffset = {0, 0, 2};
   director.followSmoothTime = 0.05f;
-  director.followOffsetUnderwater = {3.2f, -0.6f, 4.6f};
+  director.followOffsetUnderwater = {-2.5f, -0.7f, 4.2f};  // On the sunlit side.
   director.rockFollowDeadZoneMargin = 0.25f;
   director.rockLandingTransitionTime = 0.45f;
   director.cameraReturnDuration = 0.25f;

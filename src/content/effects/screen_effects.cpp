@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/effects/particles.h"
+#include "engine/assets/bitmap.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/builders.h"
@@ -67,9 +68,21 @@ ParticleSystem& AddBubbles(SceneObject& camera) {
   return bubbles;
 }
 
+/// White at the screen's rim and clear in its middle, where the splash is.
+SpriteRef FlashSprite() {
+  constexpr int kSide = 32;
+  Bitmap bitmap{kSide, kSide};
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const float radius = Length((Vec2(i % kSide, i / kSide) + 0.5f) * (2.0f / kSide) - 1.0f);
+    const auto alpha = static_cast<uint8_t>(230 * SmoothStep(InverseLerp(0.45f, 1.25f, radius)));
+    bitmap.pixels.insert(bitmap.pixels.end(), {255, 255, 255, alpha});
+  }
+  return Sprite::FromBitmap(std::move(bitmap));
+}
+
 void AddWaterFlash(SceneObject& root, SceneObject& camera) {
   AddCanvas(root, kFlashSortingOrder);
-  Image& panel = AddImage(root, "Flash", Place::Fill(), nullptr);
+  Image& panel = AddImage(root, "Flash", Place::Fill(), FlashSprite());
   auto& flash = root.Add<WaterFlashEffect>();
   flash.flashPanel = panel;
   flash.bubbleParticle = AddBubbles(camera);

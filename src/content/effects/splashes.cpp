@@ -97,6 +97,33 @@ void AddFoamAndRings(SceneObject& splash, const SplashStyle& style) {
   rings.lifetime = 1.7f;
 }
 
+/// The air that a diver drags down, for the view from under water.
+void AddWake(SceneObject& splash) {
+  ParticleSystem& froth = AddParticles(splash, "Froth", Material::Sprite(PuffSprite()), kDown * 0.4f);
+  froth.bursts = {{12, 0}};
+  froth.shape = {.radius = 0.2f, .angle = {0, 30}, .axis = kDown};
+  froth.speed = {0, 6};
+  froth.drag = 6;
+  froth.gravity = -2;
+  froth.lifetime = {0.5f, 1};
+  froth.size = {0.5f, 0.9f};
+  froth.rotation = {0, 360};
+  froth.color = kSpray.WithAlpha(0.6f);
+  froth.sizeOverLife = SwellFrom(0.4f);
+  froth.colorOverLife = FadeOutFrom(0.15f);
+
+  ParticleSystem& fizz = AddParticles(splash, "Fizz", Material::Sprite(DropSprite()), kDown * 0.3f);
+  fizz.bursts = {{110, 0}};
+  fizz.shape = {.radius = 0.3f, .angle = {3, 22}, .axis = kDown};
+  fizz.speed = {2, 16};
+  fizz.drag = 5;
+  fizz.gravity = -5;
+  fizz.wobble = 0.04f;
+  fizz.lifetime = {0.9f, 2.2f};
+  fizz.size = {0.025f, 0.08f};
+  fizz.colorOverLife = FadeOutFrom(0.5f);
+}
+
 Handle<ParticleSystem> MakeSplash(std::string name, const SplashStyle& style) {
   const auto build = [&style](SceneObject& root) {
     ParticleSystem& crown = AddParticles(root, "Crown", Material::Sprite());
@@ -114,6 +141,7 @@ void AddSplashes(WaterSplash& water) {
   water.splashEffect = MakeSplash("RockSplash", {.radius = 3.2f, .height = 1.1f, .drops = 30, .dropSize = 0.45f});
   // A clean entry throws up a tall, neat crown; a miss is a belly flop.
   water.playerSplashEffect = MakeSplash("DiverSplash", {.radius = 0.9f, .height = 1.5f, .drops = 36, .dropSize = 0.1f});
+  AddWake(water.playerSplashEffect->Object());
   water.enemySplashEffect = MakeSplash("MissSplash", {.radius = 1.4f, .height = 0.7f, .drops = 48, .dropSize = 0.13f});
   water.sharkSplashEffect = MakeSplash("SharkSplash", {.radius = 3.2f, .height = 1, .drops = 54, .dropSize = 0.32f});
 }

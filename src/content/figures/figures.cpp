@@ -2,6 +2,7 @@
 
 #include "content/figures/clips.h"
 #include "content/figures/dive_timing.h"
+#include "content/figures/going_limp.h"
 #include "content/figures/graphs.h"
 #include "content/figures/person.h"
 #include "content/stones/stones.h"
@@ -79,12 +80,16 @@ JumpHumanCliffImpactDetector& AddCliffImpact(SceneObject& root, const Person& pe
   ragdoll.SetActive(false);
   ragdollTemplate->build(ragdoll);
 
-  return root.Add<JumpHumanCliffImpactDetector>([&](JumpHumanCliffImpactDetector& impact) {
+  auto& detector = root.Add<JumpHumanCliffImpactDetector>([&](JumpHumanCliffImpactDetector& impact) {
     impact.skinnedMeshRenderer = person.skin;
     impact.ragdollObject = ragdoll;
     impact.ragdollPrefab = ragdollTemplate;
     impact.enableDebugLogs = false;
   });
+  auto& limp = root.Add<GoingLimp>();
+  limp.impact = detector;
+  limp.standIn = person.AddStandIn(root);
+  return detector;
 }
 
 void AddWalking(SceneObject& root, Animator& animator) {
@@ -130,7 +135,7 @@ void BuildDiver(SceneObject& root) {
   auto& jumper = root.Add<JumpHumanFlickJumpController>();
   jumper.enableFlickInput = true;  // A level without a throw has no hand-over to switch it on.
   jumper.physicsCollider = capsule;
-  jumper.waterVelocityDamping = 0.6f;  // The diver stays in the underwater picture.
+  jumper.waterVelocityDamping = 0.62f;  // The diver stays in the underwater picture.
   jumper.proximitySlowMotion = riskyDive;
   jumper.tapGroundLayers = MaskOf(Layer::kGround) | MaskOf(Layer::kWater);
 

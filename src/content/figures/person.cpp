@@ -73,17 +73,27 @@ void SpreadArms(const Person& person, float degrees) {
   person.bones[kLeftArm]->SetLocalRotation(Euler(0, 0, -degrees));
 }
 
-}  // namespace
-
-Person Person::AddTo(SceneObject& root, const Look& look) {
-  Person person{Skeleton::Build(root)};
-  person.skin = root.AddChild("Ch36").Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
-    skin.mesh = PersonModel(look);
+SkinnedMeshRenderer& AddSkin(SceneObject& object, const Person& person, const SharedMesh& model) {
+  return object.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
+    skin.mesh = model;
     SpreadArms(person, kModelledArmSpread);
     skin.Bind(person.bones);
     SpreadArms(person, 0);
   });
+}
+
+}  // namespace
+
+Person Person::AddTo(SceneObject& root, const Look& look) {
+  Person person{Skeleton::Build(root)};
+  person.skin = AddSkin(root.AddChild("Ch36"), person, PersonModel(look));
   return person;
+}
+
+Person Person::AddStandIn(SceneObject& root) const {
+  const Person standIn{bones, AddSkin(root.AddChild("StandIn"), *this, skin->mesh)};
+  standIn.skin->SetEnabled(false);
+  return standIn;
 }
 
 void BuildRagdoll(SceneObject& root, const Look& look, std::string_view hipsTag, int layer) {

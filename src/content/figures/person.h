@@ -14,6 +14,8 @@ struct Person {
   Handle<SkinnedMeshRenderer> skin;
 
   static Person AddTo(SceneObject& root, const Look& look);
+  /// A hidden second skin on the same bones, which must still be at rest.
+  Person AddStandIn(SceneObject& root) const;
 };
 
 /// Makes `root` a person who falls limp. Only the hips bear `hipsTag`, so that a trigger counts it once.

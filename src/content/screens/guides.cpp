@@ -1,8 +1,10 @@
 #include "content/screens/guides.h"
 
+#include "content/screens/lessons.h"
 #include "content/screens/widgets.h"
 #include "diver/aiming/arrow_jump_input_ui.h"
 #include "diver/jump_direction_arrow.h"
+#include "diver/ragdoll/jump_human_cliff_impact_detector.h"
 #include "interface/swipe_guide_ui.h"
 #include "interface/ui_manager.h"
 
@@ -29,15 +31,34 @@ SwipeGuideUI& AddSwipeGuide(SceneObject& canvas) {
   });
 }
 
+/// After a strike the diver's object falls on unseen, and the ragdoll is the one to steer.
+void FollowRagdoll(JumpDirectionArrow& direction) {
+  if (!direction.playerTransform) return;
+  const auto impact = direction.playerTransform->Get<JumpHumanCliffImpactDetector>();
+  if (impact && impact->HasCollided() && impact->ragdollObject) {
+    direction.playerTransform = impact->ragdollObject->FindDescendant("rig1_Hips");
+  }
+}
+
 JumpDirectionArrow& AddDirectionArrow(SceneObject& canvas) {
   SceneObject& pointer = AddRect(canvas, "JumpDirection");
-  Image& arrow = AddIcon(pointer, "Arrow", Place::Centered(Vec2(130)), "ui/direction_arrow");
-  return pointer.Add<JumpDirectionArrow>([&](JumpDirectionArrow& direction) {
-    direction.arrowTransform = arrow.Rectangle();
-    direction.canvasGroup = pointer.Add<UiGroup>();
-    direction.arrowOffsetDistance = 310;  // Clear of the diver's legs.
-    direction.animationDuration = 0.6f;   // It finds its place anew only once a cycle.
+  // One on each side, wherever they point, since the diver's legs lie in the middle.
+  SceneObject& arrows = AddRect(pointer, "Arrows", Place::Centered({}));
+  for (const Vec3& side : {kRight, -kRight}) {
+    Image& arrow = AddIcon(arrows, "Arrow", Place::Centered(Vec2(96)), "ui/direction_arrow");
+    AddMotion(arrow, [side](SceneObject& object, float) {
+      object.Get<UiRect>()->position = Vec2(glm::inverse(object.Parent()->LocalRotation()) * side) * 230.0f;
+    });
+  }
+  auto& direction = pointer.Add<JumpDirectionArrow>([&](JumpDirectionArrow& made) {
+    made.arrowTransform = arrows.Get<UiRect>();
+    made.canvasGroup = pointer.Add<UiGroup>();
+    made.arrowOffsetDistance = 40;
+    made.moveDistance = 50;
+    made.animationDuration = 0.6f;  // It finds its place anew only once a cycle.
   });
+  AddMotion(pointer, [](SceneObject& object, float) { FollowRagdoll(*object.Get<JumpDirectionArrow>()); });
+  return direction;
 }
 
 void AddPowerGauge(SceneObject& canvas) {
@@ -74,6 +95,7 @@ void BuildGuides(SceneObject& canvas, UIManager& ui) {
   ui.swipeGuideUI = AddSwipeGuide(canvas);
   ui.jumpDirectionArrow = AddDirectionArrow(canvas);
   AddPowerGauge(canvas);
+  AddLessons(canvas);
   ui.riskyDiveNotificationText = AddRiskyDiveNotice(canvas);
   ui.fastForwardIcon =
       AddIcon(canvas, "FastForward", Place::At(Anchor::Bottom, {0, 480}, {220, 165}), "ui/fast_forward");

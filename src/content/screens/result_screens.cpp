@@ -11,7 +11,7 @@ constexpr std::string_view kRiskyDiveIcon = "ui/risky_dive";
 
 // The middle of the screen is left free for the diver.
 constexpr float kHeadlineY = 560;
-constexpr float kRewardsY = -600;  // Below the diver in the underwater picture.
+constexpr float kRewardsY = -625;  // Below the diver in the underwater picture.
 
 constexpr float kSlotSide = 140;
 constexpr float kSlotGap = 16;
@@ -129,21 +129,21 @@ void FitWidthToSlots(SceneObject& panel, Handle<SceneObject> row) {
 
 HappeningResultUI& AddResultPanel(SceneObject& canvas) {
   SceneObject& panel =
-      AddImage(canvas, "Rewards", Place::Centered({1000, 450}, {0, kRewardsY}), Theme::Card()).Object();
+      AddImage(canvas, "Rewards", Place::Centered({1000, 400}, {0, kRewardsY}), Theme::Card()).Object();
   panel.SetActive(false);
   AddPopIn(panel, 0.15f);
   Image& tab = AddImage(panel, "Tab", Place::At(Anchor::Top, {}, {400, 108}), Theme::Chunky(Theme::kGrape));
   AddLabel(tab, "Title", Place::Fill(20, 0, 20, 12), "REWARDS", Theme::Outlined(54));
 
   return panel.Add<HappeningResultUI>([&panel](HappeningResultUI& result) {
-    StackLayout& row = AddRow(panel, "Slots", Place::At(Anchor::Top, {0, -155}, {}), kSlotGap);
+    StackLayout& row = AddRow(panel, "Slots", Place::At(Anchor::Top, {0, -140}, {}), kSlotGap);
     FitWidthToSlots(panel, row.Object());
     float delay = 0.22f;
     for (HappeningResultUI::ResultSlot& slot : result.slots) slot = AddResultSlot(row, delay += 0.05f);
     result.diveIcon = Sprite::Load(kDiveIcon);
     result.riskyDiveIcon = Sprite::Load(kRiskyDiveIcon);
 
-    SceneObject& total = AddRect(panel, "Total", Place::At(Anchor::Bottom, {0, 98}, {}));
+    SceneObject& total = AddRect(panel, "Total", Place::At(Anchor::Bottom, {0, 84}, {}));
     AddPopIn(total, 0.45f);
     result.totalCoinIcon = AddIcon(total, "Coin", Place::Centered(Vec2(112), {-80, 0}), Icon::kMovieCoin);
     result.totalCoinText = AddLabel(total, "Amount", Place::Centered({400, 120}, {190, 2}), "",
@@ -153,9 +153,10 @@ HappeningResultUI& AddResultPanel(SceneObject& canvas) {
 
 void AddGameOverScreen(SceneObject& canvas, UIManager& ui) {
   SceneObject& screen = *(ui.gameOverUI = AddRect(canvas, "GameOver"));
-  ui.targetBackgroundAlpha = 0.5f;  // What went wrong stays in sight.
+  ui.targetBackgroundAlpha = 0.35f;  // What went wrong stays in sight.
   ui.fadeInDuration = 0.4f;
-  ui.backgroundImage = AddImage(screen, "Shade", Place::Fill(), nullptr, kBlack.WithAlpha(ui.targetBackgroundAlpha));
+  ui.backgroundImage =
+      AddImage(screen, "Shade", Place::Fill(), nullptr, Theme::kInk.WithAlpha(ui.targetBackgroundAlpha));
 
   TextStyle style = Theme::Headline(250, Theme::kCoral);
   style.outlineColor = kWhite;

@@ -23,7 +23,7 @@ Image& AddHiddenTint(SceneObject& canvas, std::string name, Color color) {
 
 HudHeader BuildScreens(UIManager& ui) {
   SceneObject& guides = MakeCanvas("GuideCanvas", Theme::kOverlayOrder);
-  ui.underwaterOverlay = AddHiddenTint(guides, "Underwater", Color::Hex(0x0A84D6, 0.22f));
+  ui.underwaterOverlay = AddHiddenTint(guides, "Underwater", Color::Hex(0x19C8F0, 0.08f));
   BuildGuides(guides, ui);
 
   BuildResultScreens(MakeCanvas("ResultCanvas", Theme::kResultOrder), ui);

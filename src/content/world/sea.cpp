@@ -41,6 +41,7 @@ void AddSea(SceneObject& water) {
   SceneObject& plane = water.AddChild("Sea");
   plane.tag = Tag::kWaterPlane;
   auto& renderer = plane.Add<WaterRenderer>();
+  renderer.murkiness = 0.075f;  // Under water the diver shows clearly, and the rock behind fades into the blue.
   renderer.mesh = SurfaceMesh();
   renderer.material = SeaMaterial();
 }
