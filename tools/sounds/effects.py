@@ -175,7 +175,7 @@ def coins():
 RECIPES = {
     "fall": fall,
     "jump": jump,
-    "walk": lambda: footsteps(0.45, 6, 0.5),
+    "walk": lambda: footsteps(0.36, 6, 0.5),  # These two keep the pace of the walking and running clips.
     "run": lambda: footsteps(0.27, 8, 0.7),
     "throw": throw,
     "intoWater": lambda: splash(0.8),

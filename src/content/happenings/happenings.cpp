@@ -106,12 +106,12 @@ void AddMist(SceneObject& root, Color color) {
 
 void BuildFogHappening(SceneObject& root) {
   auto& fog = root.Add<FogHappeningController>();
-  fog.fogColor = Color::Hex(0x93A3AD);
+  fog.fogColor = Color::Hex(0xCFDEEA);
   fog.fogMode = FogMode::Linear;
   fog.fogStartDistance = 1;
   fog.fogEndDistance = 1.2f * (Drop() + 5);  // The sea stays faintly visible.
-  fog.fogLightIntensity = 0.2f;
-  AddMist(root, Color::Hex(0xE4EDF0, 0.65f));
+  fog.fogLightIntensity = 0.3f;
+  AddMist(root, Color::Hex(0xFFFFFF, 0.65f));
 }
 
 void BuildRockfallHappening(SceneObject& root) {
