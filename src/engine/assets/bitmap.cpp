@@ -13,8 +13,32 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr float kMaxSide = 4096;  // Pixels.
+constexpr const char* kBadSize = "its size is out of range";
+
+/// The decoder reads out of bounds once its arithmetic overflows, and takes minutes over a shape that is miles long.
+bool HasOnlyModestNumbers(std::string_view svg) {
+  constexpr double kLargest = 1e5, kSmallest = 1e-12;
+  for (size_t at = 0; (at = svg.find_first_of("#0123456789", at)) != svg.npos;) {
+    if (svg[at] == '#') {  // A colour or a name.
+      at = svg.find_first_of("\"';) ", at);
+      continue;
+    }
+    if (at > 0 && svg[at - 1] == '.') --at;
+    double number = 0;
+    const auto [end, error] = std::from_chars(svg.data() + at, svg.data() + svg.size(), number);
+    if (error != std::errc() || number >= kLargest || (number > 0 && number < kSmallest)) return false;
+    at = end - svg.data();
+  }
+  return true;
+}
+
+SDL_Surface* Refuse(const char* reason) {
+  SDL_SetError("%s", reason);
+  return nullptr;
+}
 
 SDL_Surface* DecodeSvg(const std::string& svg, SDL_RWops* source, float scale) {
+  if (!HasOnlyModestNumbers(svg)) return Refuse("a number is out of range");
   Vec2 size = StatedSvgSize(svg).value_or(Vec2(0));
   if (size == Vec2(0)) {  // Only the decoder knows the size.
     const Surface natural(IMG_LoadSVG_RW(source), &SDL_FreeSurface);
@@ -23,11 +47,17 @@ SDL_Surface* DecodeSvg(const std::string& svg, SDL_RWops* source, float scale) {
     SDL_RWseek(source, 0, RW_SEEK_SET);
   }
   size = glm::round(size * scale);
-  if (!(size.x >= 1 && size.y >= 1 && size.x <= kMaxSide && size.y <= kMaxSide)) {
-    SDL_SetError("its size is out of range");
-    return nullptr;
-  }
+  if (!(size.x >= 1 && size.y >= 1 && size.x <= kMaxSide && size.y <= kMaxSide)) return Refuse(kBadSize);
   return IMG_LoadSizedSVG_RW(source, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+/// The decoder would take all the memory that the header asks for.
+SDL_Surface* DecodePng(SDL_RWops* source) {
+  constexpr int kWidthOffset = 16;
+  SDL_RWseek(source, kWidthOffset, RW_SEEK_SET);
+  const uint32_t width = SDL_ReadBE32(source), height = SDL_ReadBE32(source);
+  SDL_RWseek(source, 0, RW_SEEK_SET);
+  return static_cast<float>(std::max(width, height)) <= kMaxSide ? IMG_LoadPNG_RW(source) : Refuse(kBadSize);
 }
 
 }  // namespace
@@ -40,7 +70,7 @@ std::optional<Bitmap> Bitmap::Load(std::string_view file, float scale) {
       SDL_RWFromConstMem(contents->data(), static_cast<int>(contents->size())), &SDL_RWclose);
   const Surface decoded(!source                  ? nullptr
                         : file.ends_with(".svg") ? DecodeSvg(*contents, source.get(), scale)
-                                                 : IMG_LoadPNG_RW(source.get()),
+                                                 : DecodePng(source.get()),
                         &SDL_FreeSurface);
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                      &SDL_FreeSurface);
