@@ -9,6 +9,9 @@
 /// Graphics drivers keep tables in their globals, which would count as leaks once the driver is unloaded. With every
 /// library left in place, the leak check needs no exceptions.
 extern "C" int dlclose(void*) noexcept { return 0; }
+
+/// GCC 12 now and then misreads where a driver's thread-local storage lies, and the leak check then crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace {

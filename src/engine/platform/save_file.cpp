@@ -92,8 +92,7 @@ SaveFile::SaveFile(std::filesystem::path file) : path(std::move(file)) {
   folderLock = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderLock >= 0 && flock(folderLock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(folderLock);
-    throw LaunchError(
-        fmt::format("It is already running, with the save in {}.", path.parent_path().string()));
+    throw LaunchError(fmt::format("It is already running, with the save in {}.", path.parent_path().string()));
   }
 }
 
@@ -107,19 +106,21 @@ Store::Values SaveFile::Load() {
   // Each way asks less of the disk than the one before: no shared-memory file, then no writing at all.
   for (const Access access : {Access::Shared, Access::Exclusive, Access::Frozen}) {
     try {
-      return Read(access);
+      Store::Values values = Read(access);
+      if (access == Access::Frozen) Thaw();
+      return values;
     } catch (const DatabaseError& error) {
       Close();
       if (reason.empty()) reason = error.what();
       if (!error.IsDamage() || access == Access::Frozen) continue;
       Log::Error("The save {} is damaged ({}); starting fresh", path.string(), error.what());
-      mayCreate = MoveAside();
+      mayOpen = MoveAside();
       return {};
     }
   }
   Log::Error("The save {} cannot be opened ({})", path.string(), reason);
   std::error_code error;
-  mayCreate = !std::filesystem::exists(path, error) || std::filesystem::file_size(path, error) == 0;
+  mayOpen = !std::filesystem::exists(path, error) || std::filesystem::file_size(path, error) == 0;
   return {};
 }
 
@@ -145,10 +146,22 @@ void SaveFile::Open(Access access) {
 
   // Until it has proved sound, closing must leave the file as it was found.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const bool isFileWritable = !sqlite3_db_readonly(database, "main");
   if (access == Access::Exclusive) Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
+  Execute(database, "PRAGMA schema_version");  // Reads the header.
+  if (isFileWritable && sqlite3_db_readonly(database, "main"))
+    throw DatabaseError(SQLITE_CORRUPT, "its header forbids writing");
   Execute(database, "PRAGMA journal_mode = WAL");
   Execute(database, "PRAGMA synchronous = NORMAL");
   Execute(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+/// Lets later commits try the disk again, unless the frozen view missed newer changes in the journal.
+void SaveFile::Thaw() {
+  std::error_code isAbsent;
+  if (std::filesystem::file_size(path.string() + "-wal", isAbsent) > 0 && !isAbsent) return;
+  Close();
+  mayOpen = true;
 }
 
 void SaveFile::Close() { sqlite3_close(std::exchange(database, nullptr)); }
@@ -166,7 +179,7 @@ bool SaveFile::MoveAside() {
 }
 
 std::optional<std::string> SaveFile::Commit(const std::set<std::string>& keys, const Store::Values& values) {
-  if (!database && !mayCreate) return "it could not be read at the launch";
+  if (!database && !mayOpen) return "it could not be read at the launch";
   const bool isNew = !database;
   try {
     if (isNew) Open(Access::Shared);

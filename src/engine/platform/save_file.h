@@ -29,11 +29,12 @@ class SaveFile {
 
   Store::Values Read(Access access);
   void Open(Access access);
+  void Thaw();
   void Close();
   bool MoveAside();
 
   std::filesystem::path path;
   int folderLock = -1;
   sqlite3* database = nullptr;
-  bool mayCreate = false;  ///< There is no save to lose, so a later commit may try to start one.
+  bool mayOpen = false;  ///< The file holds nothing unread, so a later commit may try to open it.
 };

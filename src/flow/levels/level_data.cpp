@@ -3,6 +3,10 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
+namespace {
+constexpr float kFarthestWater = 1000;  // Metres.
+}  // namespace
+
 void LevelData::Read(const JsonReader& json) {
   json.Read("levelNumber", levelNumber);
   json.Read("levelName", levelName);
@@ -14,6 +18,9 @@ void LevelData::Read(const JsonReader& json) {
   json.Read("waterHeight", waterHeight);
   json.Read("showGizmos", showGizmos);
   json.Read("gizmoColor", gizmoColor);
+  // A dive toward water that is out of reach would never end.
+  if (std::abs(waterHeight) > kFarthestWater)
+    json.Member("waterHeight").Fail(fmt::format("at most {} m either way", kFarthestWater));
 }
 
 Template LevelData::CliffPrefab() const {

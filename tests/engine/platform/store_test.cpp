@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/core/random.h"
-#include "engine/core/scope_exit.h"
 #include "engine/platform/capped_file.h"
 #include "engine/platform/save_file.h"
 #include "support/engine_test.h"
@@ -48,8 +47,10 @@ TEST_F(StoreTest, IntegersAndTextsStayDistinctOverARelaunch) {
 TEST_F(StoreTest, ADamagedSaveIsMovedAsideAndNeverOverwritten) {
   Store::SetText("filler", std::string(20'000, 'x'));
   engine.reset();
+  constexpr size_t kWriteVersionOffset = 18;
   const std::string good = ReadWholeFile(save);
-  const std::vector<std::string> damages{"not a database at all", good.substr(0, good.size() / 2)};
+  const std::vector<std::string> damages{"not a database at all", good.substr(0, good.size() / 2),
+                                         std::string(good).replace(kWriteVersionOffset, 1, "\x7F")};
   for (size_t i = 0; i < damages.size(); ++i) {
     engine.reset();
     WriteWholeFile(save, damages[i]);
@@ -83,23 +84,24 @@ TEST_F(StoreTest, AFullDiskFailsTheSaveWholeAndALaterSaveCatchesUp) {
   EXPECT_EQ(Store::GetInt("level"), 3);
 }
 
-TEST_F(StoreTest, AReadOnlyFolderStillGivesItsSave) {
+TEST_F(StoreTest, AReadOnlyFolderStillGivesItsSaveAndTakesItOnceItCan) {
   Store::SetInt("level", 9);
   engine.reset();
   constexpr uid_t kNobody = 65534;  // Permissions do not bind root.
   fs::permissions(save, fs::perms(0444));
   fs::permissions(folder, fs::perms(0555));
   const int user = setfsuid(kNobody);
-  const ScopeExit restore([&] {
-    setfsuid(user);
-    fs::permissions(folder, fs::perms(0700));
-  });
 
   const Store store(save);
   EXPECT_EQ(Store::GetInt("level"), 9);
   Store::SetInt("level", 10);
   EXPECT_FALSE(Store::Save());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saving failed")));
+
+  setfsuid(user);
+  fs::permissions(folder, fs::perms(0700));
+  fs::permissions(save, fs::perms(0600));
+  EXPECT_TRUE(Store::Save());
 }
 
 TEST_F(StoreTest, ASecondCopyIsTurnedAway) { EXPECT_THROW(SaveFile second(save), LaunchError); }

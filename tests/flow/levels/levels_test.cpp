@@ -168,6 +168,12 @@ TEST_F(LevelsTest, AMissingTableFallsBackAndNoTableAtAllIsNoCrash) {
   EXPECT_FALSE(TableEnables(&LevelTable::stopBgmDuringJump));
 }
 
+TEST_F(LevelsTest, ALevelWhoseWaterIsOutOfReachIsMalformed) {
+  Assets::Provide("Levels/Abyss.json", R"({"waterHeight": -1e6})");
+  EXPECT_FALSE(Assets::LoadData<LevelData>("Levels/Abyss"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("waterHeight")));
+}
+
 TEST_F(LevelsTest, WithoutALevelManagerTheGameManagerDisablesItself) {
   Provide({});
   LaunchGame();

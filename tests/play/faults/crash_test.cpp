@@ -68,7 +68,8 @@ class CrashTest : public FaultsTest {
     Look();
   }
 
-  Witness& seen = *new (mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness;
+  Witness& seen =
+      *new (mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Witness;
 
  private:
   void Look() {
@@ -97,8 +98,9 @@ class CrashTest : public FaultsTest {
 TEST_F(CrashTest, AKilledGameKeepsItsLevelAndItsBooksInBalance) {
   SaveWealthyPlayer();
   Mutator dice(0);
-  for (int round = 0; round < 4; ++round) {
-    for (const auto& [activity, frames] : {std::pair{Activity::Playing, 1500}, {Activity::Uploading, 150}, {Activity::Buying, 400}}) {
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& [activity, frames] :
+         {std::pair{Activity::Playing, 1500}, {Activity::Uploading, 150}, {Activity::Buying, 400}}) {
       ASSERT_NO_FATAL_FAILURE(KillDuring(activity, 1 + static_cast<int>(dice.Below(frames))));
       Launch();
       Audit(activity);

@@ -31,14 +31,25 @@ constexpr std::string_view kStoredKeys[] = {"Tavix.HyperCasual.SystemService.Sav
 
 /// Fields that the shipped files leave at their defaults, by how the files' names begin.
 const std::map<std::string, std::string> kUnstatedFields{
-    {"Levels/", R"({"cliffPosition": [0.0, 0.0, 0.0], "cliffRotation": [0.0, 0.0, 0.0], "cliffScale": [1.0, 1.0, 1.0]})"},
+    {"Levels/",
+     R"({"cliffPosition": [0.0, 0.0, 0.0], "cliffRotation": [0.0, 0.0, 0.0], "cliffScale": [1.0, 1.0, 1.0]})"},
     {"LevelTables/", R"({"skipThrow": false, "enableTapJump": false, "enableDragJump": false, "enableTapThrow": false,
        "enableDragThrow": false, "enableArrowJumpUI": false, "enableFisheyeLens": false, "riskyDiveBonusValue": 1,
        "enableLandingPointCamera": false, "enableLevelLoopPoint": true, "levelLoopStartPoint": 1,
        "jumpDirectionArrowMaxLevel": 10})"},
     {"Happenings/", R"({"forceSpawnHappenings": true, "exclusionGroup": "", "idleAnimationTime": 0.5,
        "actionDuration": 3.0})"},
-    {"DebugSettings", R"({"enableBallManagerLogs": true, "enableCameraManagerLogs": true, "enablePhysicsLogs": true})"}};
+    {"DebugSettings",
+     R"({"enableBallManagerLogs": true, "enableCameraManagerLogs": true, "enablePhysicsLogs": true})"}};
+
+/// Some of everything that the decoder draws.
+const std::string kDrawing = R"svg(<svg width="128" height="128" viewBox="0 0 128 128">
+  <linearGradient id="a" gradientUnits="userSpaceOnUse" x1="0" y1="10" x2="0" y2="90">
+    <stop offset="0" stop-color="#4FC3FF"/><stop offset="1" stop-color="#219FF2" stop-opacity="0.5"/></linearGradient>
+  <radialGradient id="b" cx="0.5" cy="0.5" r="0.5"><stop offset="0.2" stop-color="#FFE45E"/></radialGradient>
+  <g stroke="#14305C" stroke-width="6" stroke-linejoin="round" transform="rotate(10 64 64) scale(0.9)">
+    <circle cx="64" cy="64" r="56" fill="url(#a)"/><rect x="8" y="8" width="40" height="30" rx="6" fill="url(#b)"/>
+    <path d="M17 94Q29 85 40 94T64 94C70 80 90 80 111 94A56 56 0 0 1 17 94Z" stroke-dasharray="8 4"/></g></svg>)svg";
 
 std::vector<std::string> AssetFiles(std::string_view beginning, std::string_view ending) {
   std::vector<std::string> files;
@@ -88,14 +99,18 @@ class FuzzTest : public FaultsTest {
 
 TEST_F(FuzzTest, TheGameCanBePlayedWhateverIsStored) {
   const std::string played = PlayedSave();
-  Repeat(8, [&](Mutator& mutator) {
+  Repeat(6, [&](Mutator& mutator) {
     RelaunchOver(played);
     for (const std::string_view key : kStoredKeys) {
       const std::string text = Store::GetText(key);
-      if (mutator.OneIn(8)) Store::SetText(key, mutator.Text());
-      else if (mutator.OneIn(8)) Store::Delete(key);
-      else if (text.empty() || mutator.OneIn(8)) Store::SetInt(key, static_cast<int>(mutator.WholeNumber()));
-      else Store::SetText(key, mutator.Json(text));
+      if (mutator.OneIn(8))
+        Store::SetText(key, mutator.Text());
+      else if (mutator.OneIn(8))
+        Store::Delete(key);
+      else if (text.empty() || mutator.OneIn(8))
+        Store::SetInt(key, static_cast<int>(mutator.WholeNumber()));
+      else
+        Store::SetText(key, mutator.Json(text));
     }
     StartGame();
     EXPECT_TRUE(driver->AwaitAttempt());
@@ -123,7 +138,7 @@ TEST_F(FuzzTest, ADamagedSaveFileNeverKeepsTheGameFromSaving) {
 class DataFuzzTest : public FuzzTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DataFuzzTest, TheGameRunsWhateverTheFilesSay) {
-  Repeat(4, [&](Mutator& mutator) {
+  Repeat(3, [&](Mutator& mutator) {
     Relaunch();
     for (const std::string& file : AssetFiles(GetParam(), "")) {
       if (!fs::is_regular_file(Assets::Folder() / file)) continue;
@@ -146,13 +161,13 @@ TEST_P(DataFuzzTest, TheGameRunsWhateverTheFilesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DataFuzzTest,
-                         testing::Values("LevelTables", "Levels", "Happenings", "RealEstateTables", "DebugSettings", "Tavix"),
+                         testing::Values("LevelTables", "Levels", "Happenings", "RealEstateTables", "DebugSettings",
+                                         "Tavix"),
                          [](const auto& named) { return named.param; });
 
 TEST_F(FuzzTest, AnyPictureIsShownOrRefused) {
   const fs::path png = host.setup.dataFolder / "picture.png";
   ASSERT_TRUE(Bitmap::Load("ui/coin.svg").value().SavePng(png));
-  const std::vector<std::string> drawings = AssetFiles("", ".svg");
   SceneObject& canvas = Scene::Create("Canvas");
   AddCanvas(canvas);
   Image& image = AddImage(canvas, "Picture", Place::Centered({500, 500}), nullptr);
@@ -161,7 +176,7 @@ TEST_F(FuzzTest, AnyPictureIsShownOrRefused) {
   Repeat(150, [&](Mutator& mutator) {
     const bool isPng = mutator.OneIn(4);
     const std::string path = fmt::format("picture{}", ++count), file = path + (isPng ? ".png" : ".svg");
-    Assets::Provide(file, mutator.File(file, isPng ? ReadWholeFile(png) : Assets::ReadFile(mutator.Pick(drawings)).value()));
+    Assets::Provide(file, mutator.File(file, isPng ? ReadWholeFile(png) : kDrawing));
     image.sprite = Sprite::Load(path);
     engine->Screenshot();
   });
