@@ -22,12 +22,12 @@ struct TestLevel {
 
 /// A table of the test's own, played on a bare plank over the sea. What it does not name keeps its default.
 struct TestTable {
-  std::vector<std::string_view> switchedOn = {};
+  std::vector<std::string_view> switchedOn;
   float waterHeight = -44;              ///< Of the first level, whose cliff is "A".
-  Builder furnish = {};                 ///< Adds to the cliff, whose space is the world's.
-  std::optional<StandEdge> stand = {};  ///< The game's own railed stand, in place of the plank.
-  std::string values = {};              ///< Further members of the table's JSON.
-  std::vector<TestLevel> laterLevels = {};
+  Builder furnish;                 ///< Adds to the cliff, whose space is the world's.
+  std::optional<StandEdge> stand;  ///< The game's own railed stand, in place of the plank.
+  std::string values;              ///< Further members of the table's JSON.
+  std::vector<TestLevel> laterLevels;
 };
 
 /// The whole game, played through the pointer. A move that the game does not answer throws, which ends the test.

@@ -6,6 +6,7 @@ constexpr int kSize = Shoreline::kTexels;
 constexpr int kExactTexels = 3;  ///< Distances are exact this near to a waterline, and stepped outward from there.
 constexpr int kUnit = 32;  ///< Distances are whole numbers, this many to a texel, which sweep far faster than floats.
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): distances are never negative.
 constexpr int16_t Cost(float texels) { return static_cast<int16_t>(texels * kUnit + 0.5f); }
 
 /// Shortens a row's distances by way of another row, a fixed move away.

@@ -1,5 +1,7 @@
 #include "presentation/happenings/happening_definition.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/assets.h"

@@ -2,6 +2,8 @@
 
 #include "services/hypercasual/system_service.h"
 
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
 #include "services/ad_keys.h"
@@ -20,7 +22,7 @@ int ReadBuildVersion() {
 }
 
 void MatchFrameRateToDisplay() {
-  Screen::SetTargetFrameRate(static_cast<int>(Screen::DisplayRefreshRate().Hertz() + 0.5));
+  Screen::SetTargetFrameRate(static_cast<int>(std::lround(Screen::DisplayRefreshRate().Hertz())));
   Log::Info("SystemService.ManualStart: refreshRate={}", Screen::TargetFrameRate());
 }
 

@@ -23,7 +23,7 @@ int64_t GetDirectoryCreateTimestamp(const std::filesystem::path& folder) {
 
 /// The game was installed when the oldest of its folders was made.
 int64_t GetInstallTimestamp(std::string_view clipFolder) {
-  const std::filesystem::path data = Assets::Folder();
+  const std::filesystem::path& data = Assets::Folder();
   const std::filesystem::path streamed = data / clipFolder;
   int64_t earliest = std::numeric_limits<int64_t>::max();
   for (const std::filesystem::path& folder : {data.parent_path(), streamed.parent_path(), data, streamed}) {

@@ -50,6 +50,7 @@ bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1;
 
 void Site::RemoveBuriedRock() {
   std::vector<bool> isBuried;
+  isBuried.reserve(rock.points.size());
   for (const Shape::Point& point : rock.points) {
     isBuried.push_back(
         std::ranges::any_of(columns, [&](const Crag& crag) { return Geology::Buries(crag, point.position); }));
