@@ -8,9 +8,9 @@
 class SpectacleTest : public PlayTest {
  protected:
   struct Stage {
-    std::string happening = {};  ///< Drawn at the first level, and so not at the second. It pays `kReward`.
+    std::string happening;  ///< Drawn at the first level, and so not at the second. It pays `kReward`.
     float waterHeight = -44;
-    Builder furnish = {};
+    Builder furnish;
   };
   static constexpr int kReward = 70;
 

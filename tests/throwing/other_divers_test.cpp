@@ -5,6 +5,7 @@
 #include "flow/water/goal_sphere_system.h"
 #include "support/play_test.h"
 #include "throwing/npc_diver_controller.h"
+#include "content/figures/figures.h"
 
 namespace {
 

@@ -13,8 +13,7 @@
 #include "interface/ui_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "services/sdk/local_ad_screens.h"
-#include "throwing/ball_manager.h"
-#include "throwing/rock_controller.h"
+#include "content/stones/stones.h"
 
 std::string_view NameOf(Phase phase) {
   constexpr std::array kNames{"waiting", "ready", "stone", "goal", "aim", "dive", "ragdoll", "cleared", "failed", "ad"};
@@ -64,11 +63,7 @@ float GameView::WaterHeight() const {
   return level ? level->waterHeight : 0;
 }
 
-Handle<RockController> GameView::StoneInHand() const {
-  const Handle<SceneObject> stone = BallManager::Instance->GetCurrentBall();
-  const Handle<RockController> controller = stone ? stone->Get<RockController>() : nullptr;
-  return controller && controller->IsLive() ? controller : nullptr;
-}
+Handle<RockController> GameView::StoneInHand() const { return ::StoneInHand(); }
 
 Handle<JumpHumanFlickJumpController> GameView::Diver() const {
   const Handle<JumpHumanFlickJumpController> diver = JumpHumanFlickJumpController::Current;
@@ -78,7 +73,7 @@ Handle<JumpHumanFlickJumpController> GameView::Diver() const {
 std::optional<Vec3> GameView::Goal() const {
   for (const Handle<SceneObject> sphere : goals->GetActiveGoalSpheres()) {
     if (!sphere) continue;
-    const Vec3 center = sphere->Position();
+    Vec3 center = sphere->Position();
     if (GoalSphereSystemExtensions::GetNearestNPCGoalSpherePosition(goals, center) != center) return center;
   }
   return {};

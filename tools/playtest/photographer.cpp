@@ -1,5 +1,7 @@
 #include "playtest/photographer.h"
 
+#include <utility>
+
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"

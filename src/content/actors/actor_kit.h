@@ -11,11 +11,9 @@
 #include "engine/assets/assets.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "content/world/paints.h"
 
 class RigidBody;
-
-inline constexpr Color kInk = Color::Hex(0x1F2233);
-inline constexpr Color kIvory = Color::Hex(0xFFFBF2);
 
 /// The mesh known as `name`; `model` is given a builder to fill the first time.
 template <class Model>

@@ -39,7 +39,7 @@ void ModelHead(MeshBuilder& head) {
   head.Sphere(0.034f, 8).Move(0.023f, -0.032f, 0.085f).Paint(kIvory).MirrorX();
   head.Cone(0.016f, 0.02f, 4).Rotate(180, 0, 0).Move(0, -0.008f, 0.112f).Paint(kPink);
   head.Sphere(0.029f, 8).Scale(1, 1.1f, 0.5f).Move(0.05f, 0.02f, 0.085f).Paint(Color::Hex(0xC9F26B)).MirrorX();
-  head.Sphere(0.019f, 8).Scale(0.85f, 1.3f, 0.5f).Move(0.049f, 0.02f, 0.096f).Paint(kInk).MirrorX();
+  head.Sphere(0.019f, 8).Scale(0.85f, 1.3f, 0.5f).Move(0.049f, 0.02f, 0.096f).Paint(kCharcoal).MirrorX();
   for (const float droop : {-0.05f, -0.015f}) {
     head.Rod({0.045f, -0.03f, 0.1f}, {0.175f, droop, 0.1f}, 0.004f, 0.002f, 3).Paint(kIvory).MirrorX();
   }

@@ -30,7 +30,7 @@ void ModelGull(MeshBuilder& gull) {
       .Bind(kBody);
   AddFeathers(gull, {{0.04f, 0.13f}, {0.39f, 0.2f}, {0.39f, -0.03f}, {0.04f, -0.1f}}, Color::Hex(0xF4F7FB), kWingR);
   AddFeathers(gull, {{0.37f, 0.2f}, {0.67f, 0.08f}, {0.62f, -0.08f}, {0.37f, -0.03f}}, Color::Hex(0xD5DDE8), kTipR);
-  AddFeathers(gull, {{0.67f, 0.08f}, {0.86f, -0.13f}, {0.62f, -0.08f}}, kInk, kTipR);
+  AddFeathers(gull, {{0.67f, 0.08f}, {0.86f, -0.13f}, {0.62f, -0.08f}}, kCharcoal, kTipR);
 }
 
 /// Banked into its circle, which runs to the left.

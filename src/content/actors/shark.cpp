@@ -46,7 +46,7 @@ void ModelHead(MeshBuilder& shark) {
       .PaintFaces(Countershade)
       .Bind(kHead);
   shark.Sphere(0.1f, 6).Move(0.37f, 0.27f, 1.83f).Paint(kIvory).MirrorX().Bind(kHead);
-  shark.Sphere(0.07f, 6).Move(0.4f, 0.31f, 1.86f).Paint(kInk).MirrorX().Bind(kHead);
+  shark.Sphere(0.07f, 6).Move(0.4f, 0.31f, 1.86f).Paint(kCharcoal).MirrorX().Bind(kHead);
   AddBite(shark, 0.88f, -1, kHead);
 
   shark
@@ -73,7 +73,7 @@ void ModelShark(MeshBuilder& shark) {
       .BindChain({{kBody, {0, 0, 1.3f}}, {kWaist, kWaistJoint}, {kTail, kTailJoint}}, 0.5f);
   ModelHead(shark);
   for (const float z : {0.55f, 0.7f, 0.85f}) {
-    shark.Rod({0.65f, 0.08f, z}, {0.5f, 0.4f, z + 0.04f}, 0.028f, 0.02f, 3).Paint(kInk).MirrorX().Bind(kBody);
+    shark.Rod({0.65f, 0.08f, z}, {0.5f, 0.4f, z + 0.04f}, 0.028f, 0.02f, 3).Paint(kCharcoal).MirrorX().Bind(kBody);
   }
   AddFin(shark, {{0.6f, 0.5f}, {0.15f, 1.15f}, {-0.45f, 1.5f}, {-0.3f, 0.9f}, {-0.45f, 0.45f}}).Bind(kBody);
   AddSideFins(shark, {{0.5f, 0.75f}, {1.25f, 0.25f}, {1.75f, -0.55f}, {1.05f, -0.15f}, {0.5f, -0.05f}}).Bind(kBody);

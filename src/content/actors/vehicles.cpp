@@ -36,8 +36,8 @@ void ModelCar(MeshBuilder& car) {
   car.Box({0.16f, 0.02f, 0.8f}).Move(0.16f, 0.345f, 1.25f).Paint(kIvory).MirrorX();
   car.Sphere(0.19f, 8).Move(0.56f, 0.16f, 1.74f).Paint(Color::Hex(0xFFF2A8)).MirrorX();
   car.BevelledBox({0.34f, 0.2f, 0.2f}, 0.05f).Move(0.55f, 0.16f, -1.76f).Paint(kYellow).MirrorX();
-  car.Box({0.62f, 0.22f, 0.06f}).Move(0, 0.02f, 1.85f).Paint(kInk);
-  car.Box({1.3f, 0.08f, 3.1f}).Move(0, -0.35f, 0).Paint(kInk);
+  car.Box({0.62f, 0.22f, 0.06f}).Move(0, 0.02f, 1.85f).Paint(kCharcoal);
+  car.Box({1.3f, 0.08f, 3.1f}).Move(0, -0.35f, 0).Paint(kCharcoal);
 }
 
 void ModelWheel(MeshBuilder& wheel) {
@@ -66,7 +66,7 @@ void ModelHelicopter(MeshBuilder& craft) {
   craft.BevelledBox({0.8f, 0.45f, 1.5f}, 0.16f).Move(0, 0.98f, -0.25f).Paint(kRed);
   craft.BevelledBox({1.6f, 0.08f, 0.42f}, 0.03f).Move(0, 0.5f, -3.7f).Paint(kRed);
   craft.Extrude({{-3.8f, 0.5f}, {-4.3f, 1.45f}, {-4.55f, 1.45f}, {-4.3f, 0.1f}}, 0.1f).Rotate(0, -90, 0).Paint(kRed);
-  craft.Capsule({1.15f, -1.2f, -1}, {1.15f, -1.2f, 1.7f}, 0.08f, 0.08f, 5).Paint(kInk).MirrorX();
+  craft.Capsule({1.15f, -1.2f, -1}, {1.15f, -1.2f, 1.7f}, 0.08f, 0.08f, 5).Paint(kCharcoal).MirrorX();
   for (const float z : {-0.4f, 0.9f})
     craft.Rod({0.55f, -0.6f, z}, {1.15f, -1.2f, z}, 0.06f, 0.06f, 4).Paint(kSteel).MirrorX();
 }
@@ -75,7 +75,7 @@ void ModelHelicopter(MeshBuilder& craft) {
 void ModelRotor(MeshBuilder& rotor) {
   rotor.Cylinder(0.07f, 0.1f, 6).Paint(kSteel);
   for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-    rotor.Box({0.07f, 0.012f, 0.86f}).Move(0, 0, 0.43f).Rotate(0, yaw, 0).Paint(Color::Hex(0x39405A));
+    rotor.Box({0.07f, 0.012f, 0.86f}).Move(0, 0, 0.43f).Rotate(0, yaw, 0).Paint(kIron);
     rotor.Box({0.07f, 0.012f, 0.14f}).Move(0, 0, 0.93f).Rotate(0, yaw, 0).Paint(kIvory);
   }
 }
@@ -109,7 +109,7 @@ void ModelBalloon(MeshBuilder& balloon, const Silks& silks) {
   balloon.BevelledBox({1.15f, 0.8f, 1.15f}, 0.1f).Taper(0.85f, 1).Move(0, 0.4f, 0).Paint(kWicker).Speckle(0.08f);
   balloon.Box({0.9f, 0.04f, 0.9f}).Move(0, 0.8f, 0).Paint(kWicker.Shaded(0.5f));
   for (const float z : {-1.0f, 1.0f}) {
-    balloon.Rod({0.5f, 0.8f, 0.5f * z}, {0.45f, 2.05f, 0.45f * z}, 0.03f, 0.03f, 3).Paint(kInk).MirrorX();
+    balloon.Rod({0.5f, 0.8f, 0.5f * z}, {0.45f, 2.05f, 0.45f * z}, 0.03f, 0.03f, 3).Paint(kCharcoal).MirrorX();
   }
 }
 

@@ -2,29 +2,21 @@
 
 #include "content/camera/dotted_arc.h"
 #include "diver/aiming/parabolic_jump_trajectory.h"
-#include "engine/render/camera.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/scene_contract.h"
+#include "content/world/markers.h"
+#include "content/screens/theme.h"
 
 namespace {
 
 constexpr Color kAimColor = Color::Hex(0xFF86E4);  // Unlike the goal, the sea and any rock.
-constexpr Color kOutlineColor = Color::Hex(0x14305C);
-
-SharedMaterial OnTop(int order, SharedTexture picture = nullptr) {
-  SharedMaterial material = Material::Sprite(std::move(picture));
-  material->isAlwaysOnTop = true;
-  material->isFogged = false;
-  material->order = order;
-  return material;
-}
 
 SharedTexture OutlinedDot() {
   return Texture::Generate({32, 32}, [](Vec2 uv) {
     const float radius = 2 * Distance(uv, Vec2(0.5f));
-    return Lerp(kWhite, kOutlineColor, InverseLerp(0.64f, 0.76f, radius)).WithAlpha(InverseLerp(1.0f, 0.86f, radius));
+    return Lerp(kWhite, Theme::kInk, InverseLerp(0.64f, 0.76f, radius)).WithAlpha(InverseLerp(1.0f, 0.86f, radius));
   });
 }
 
@@ -50,14 +42,14 @@ class LandingSight : public Component {
 
     SceneObject& sight = marker->AddChild("Sight");
     sight.SetLocalScale(Vec3(kSightRadius));
-    AddMesh(sight.AddChild("Outline"), SightMesh(0.135f, kOutlineColor), OnTop(10));
-    AddMesh(sight, SightMesh(0.085f, kAimColor), OnTop(11));
+    AddMesh(sight.AddChild("Outline"), SightMesh(0.135f, Theme::kInk), OnTopMaterial(10));
+    AddMesh(sight, SightMesh(0.085f, kAimColor), OnTopMaterial(11));
   }
 
   void OnAfterFrame() override {
     if (!marker->IsActive()) return;
     marker->SetLocalScale(
-        Vec3(Distance(marker->Position(), Camera::Main()->Object().Position()) * kMarkerSizePerMetre));
+        Vec3(DistanceFromCamera(marker->Position()) * kMarkerSizePerMetre));
   }
 
   Handle<SceneObject> marker;
@@ -67,11 +59,11 @@ class LandingSight : public Component {
 
 ParabolicJumpTrajectory& AddAimingLine() {
   SceneObject& object = Scene::Create("ParabolicJumpTrajectory");
-  object.Add<DottedArc>().material = OnTop(9, OutlinedDot());
+  object.Add<DottedArc>().material = OnTopMaterial(9, OutlinedDot());
 
   auto& trajectory = object.Add<ParabolicJumpTrajectory>([](ParabolicJumpTrajectory& aim) {
     aim.trajectoryColor = kAimColor;
-    aim.landingMarkerMaterial = OnTop(12);
+    aim.landingMarkerMaterial = OnTopMaterial(12);
     aim.trajectoryCollisionMask = MaskOf(Layer::kGround);
     // With auto-flip a drag can only push the target out, so it starts nearer than the weakest throw.
     aim.initialTargetDistance = 1;

@@ -6,6 +6,7 @@
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "flow/scene_contract.h"
+#include "content/world/paints.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ constexpr float kHalfWidth = 0.45f;
 constexpr float kThickness = 0.1f;
 constexpr float kLength = kTip - kRoot;
 constexpr float kMiddle = (kTip + kRoot) / 2;
-
-constexpr Color kIron = Color::Hex(0x39405A);
 
 /// Paint that lies on the deck.
 Shape& AddMarking(MeshBuilder& mesh, Vec2 size, float x, float z) { return mesh.Plane(size).Move(x, 0.004f, z); }
@@ -34,7 +33,7 @@ void ModelBoards(MeshBuilder& mesh, const StandLook& look) {
     for (const float z : {0.2f, -1.0f}) mesh.Disc(0.016f, 6).Move(x, 0.004f, z).Paint(kIron);
   }
   for (const float z : {0.2f, -1.0f, -2.2f}) {
-    mesh.BevelledBox({2 * kHalfWidth + 0.16f, 0.1f, 0.14f}, 0.012f).Move(0, -0.15f, z).Paint(Color::Hex(0x8A5F3A));
+    mesh.BevelledBox({2 * kHalfWidth + 0.16f, 0.1f, 0.14f}, 0.012f).Move(0, -0.15f, z).Paint(kBark);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/figures/figures.h"
 #include "engine/core/color.h"
 
 class SceneObject;

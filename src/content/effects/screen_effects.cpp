@@ -8,18 +8,12 @@
 #include "presentation/effects/ragdoll_impact_effects.h"
 #include "presentation/effects/swipe_trail_renderer.h"
 #include "presentation/effects/water_flash_effect.h"
+#include "content/world/markers.h"
 
 namespace {
 
 constexpr int kFlashSortingOrder = -1;  ///< Under the HUD.
-
-SharedMaterial OverEverything(SharedTexture picture = nullptr) {
-  const SharedMaterial overlay = Material::Sprite(std::move(picture));
-  overlay->isAlwaysOnTop = true;
-  overlay->isFogged = false;
-  overlay->order = 10;
-  return overlay;
-}
+constexpr int kDrawingOrder = 10;  ///< Of the speed lines and the bubbles: after the splashes.
 
 /// A sliver that points at the origin from far outside the view, for a plane one metre before the camera.
 SharedMesh SpeedLineMesh() {
@@ -31,7 +25,7 @@ SharedMesh SpeedLineMesh() {
 SceneObject& AddSpeedLines(SceneObject& camera) {
   SceneObject& speedLines = camera.AddChild("SpeedLines", kForward);
   speedLines.SetActive(false);
-  ParticleSystem& lines = AddParticles(speedLines, "Lines", OverEverything());
+  ParticleSystem& lines = AddParticles(speedLines, "Lines", OnTopMaterial(kDrawingOrder));
   lines.look = ParticleSystem::Look::Mesh;
   lines.mesh = SpeedLineMesh();
   lines.loops = true;
@@ -49,7 +43,7 @@ SceneObject& AddSpeedLines(SceneObject& camera) {
 }
 
 ParticleSystem& AddBubbles(SceneObject& camera) {
-  ParticleSystem& bubbles = AddParticles(camera, "Bubbles", OverEverything(BubbleSprite()), {0, -0.5f, 3});
+  ParticleSystem& bubbles = AddParticles(camera, "Bubbles", OnTopMaterial(kDrawingOrder, BubbleSprite()), {0, -0.5f, 3});
   bubbles.playsOnEnable = false;
   bubbles.followsEmitter = true;
   bubbles.bursts = {{34, 0}};

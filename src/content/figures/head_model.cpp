@@ -5,7 +5,7 @@
 namespace {
 
 const Vec3 kSkullRadii{0.132f, 0.145f, 0.138f};
-constexpr Color kInk = Color::Hex(0x2A1B1E);
+constexpr Color kPupil = Color::Hex(0x2A1B1E);
 constexpr Color kGoggleFrame = Color::Hex(0xFFD23F);
 constexpr Color kGoggleLens = Color::Hex(0x43C8F5);
 
@@ -39,7 +39,7 @@ void AddStroke(MeshBuilder& head, std::initializer_list<Vec3> points, Color colo
 
 void AddFace(MeshBuilder& head, const Look& look) {
   const Color blush = look.skin * Color{1, 0.86f, 0.84f};
-  const Color brow = look.hair == Look::Hair::SwimCap ? kInk : look.hairColor.Shaded(0.7f);
+  const Color brow = look.hair == Look::Hair::SwimCap ? kPupil : look.hairColor.Shaded(0.7f);
   head.Sphere(1, 16).Warp([](Vec3 point) { return OnSkull(point); }).Paint(look.skin).Smooth();
   AddPatch(head, 0, -15, {0.019f, 0.018f, 0.024f}, 0, blush);
   AddStroke(head, {{-21, -28, 0.002f}, {-11, -34, 0.0045f}, {0, -35.5f, 0.0055f}, {11, -34, 0.0045f}, {21, -28, 0.002f}},
@@ -47,7 +47,7 @@ void AddFace(MeshBuilder& head, const Look& look) {
 
   MeshBuilder half;
   AddPatch(half, 24, -1, {0.024f, 0.028f, 0.009f}, -0.001f, kWhite);
-  AddPatch(half, 22.5f, -1, {0.018f, 0.024f, 0.008f}, 0.003f, kInk);
+  AddPatch(half, 22.5f, -1, {0.018f, 0.024f, 0.008f}, 0.003f, kPupil);
   half.Icosphere(0.0055f, 0).Move(OnSkull(Toward(25, 3), 0.01f));
   AddStroke(half, {{11, 16, 0.007f}, {24, 19, 0.009f}, {39, 15, 0.004f}}, brow);
   AddPatch(half, 92, -8, {0.022f, 0.033f, 0.02f}, 0.002f, blush);

@@ -6,22 +6,15 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
+#include "content/world/markers.h"
+#include "content/screens/theme.h"
 
 namespace {
 
 constexpr Color kCoral = Color::Hex(0xFF4B4B);
 constexpr Color kGold = Color::Hex(0xFFC828);
-constexpr Color kInk = Color::Hex(0x14305C);
 constexpr float kFloatThickness = 0.24f;
 constexpr float kSignpostSize = 0.06f;  // It hangs a metre before the camera.
-
-/// Fog never hides the goal.
-SharedMaterial Decal(int order = 0) {
-  SharedMaterial material = Material::Sprite();
-  material->isFogged = false;
-  material->order = order;
-  return material;
-}
 
 SharedMesh LifeRing() {
   MeshBuilder mesh;
@@ -35,7 +28,7 @@ SharedMesh LifeRing() {
 SharedMesh Bullseye() {
   MeshBuilder mesh;
   mesh.Ring(kGoalRadius, kGoalRadius + 2 * kFloatThickness, 40).Paint(kWhite.WithAlpha(0.55f));
-  mesh.Ring(kPerfectRadius + 0.12f, kGoalRadius, 40).Paint(kInk.WithAlpha(0.5f));
+  mesh.Ring(kPerfectRadius + 0.12f, kGoalRadius, 40).Paint(Theme::kInk.WithAlpha(0.5f));
   mesh.Ring(kPerfectRadius, kPerfectRadius + 0.12f, 40).Paint(kWhite);
   mesh.Disc(kPerfectRadius, 40).Paint(kGold);
   return mesh.Build();
@@ -54,7 +47,7 @@ SharedMesh Star() {
 /// Its tip is at the origin and points along -Z.
 SharedMesh Arrow() {
   MeshBuilder mesh;
-  mesh.Polygon({{0, 0, -0.2f}, {-0.85f, 0, 1.1f}, {0, 0, 0.8f}, {0.85f, 0, 1.1f}}).Paint(kInk.WithAlpha(0.75f));
+  mesh.Polygon({{0, 0, -0.2f}, {-0.85f, 0, 1.1f}, {0, 0, 0.8f}, {0.85f, 0, 1.1f}}).Paint(Theme::kInk.WithAlpha(0.75f));
   mesh.Polygon({{0, 0, 0.05f}, {-0.52f, 0, 0.84f}, {0, 0, 0.65f}, {0.52f, 0, 0.84f}}).Paint(kWhite);
   return mesh.Build();
 }
@@ -115,7 +108,7 @@ class GoalBeacon : public Component {
     const float age = Time::Since(birth);
     const float pop = PopAt(age);
     const float beat = Repeat(age / kBeatSeconds, 1);
-    const float size = Distance(camera->Object().Position(), Object().Position()) * kArrowSizePerMetre * pop;
+    const float size = DistanceFromCamera(Object().Position()) * kArrowSizePerMetre * pop;
 
     ripple->Object().SetLocalScale(Vec3(kGoalRadius * pop + 4 * size * beat));
     ripple->material->SetMainColor(kWhite.WithAlpha(0.7f * (1 - beat)));
@@ -148,11 +141,11 @@ class GoalBeacon : public Component {
 }  // namespace
 
 Template GoalMarkerTemplate() {
-  const SharedMaterial decal = Decal();
+  const SharedMaterial decal = MarkerMaterial();
   const Builder buildBuoy = [lifeRing = LifeRing(), bullseye = Bullseye(), star = Star(), decal](SceneObject& buoy) {
     buoy.SetLocalScale(Vec3(PopAt(0)));
     AddMesh(buoy, bullseye, decal);
-    AddMesh(buoy.AddChild("Star"), star, Decal(1));
+    AddMesh(buoy.AddChild("Star"), star, MarkerMaterial(1));
     AddMesh(buoy.AddChild("LifeRing"), lifeRing).castsShadows = false;
   };
   return MakeTemplate("GoalMarker", [=, arrow = Arrow(), ripple = FlatRing(0.95f, 1)](SceneObject& marker) {
@@ -172,6 +165,6 @@ Template GoalMarkerTemplate() {
 
 Template LandingRingTemplate() {
   return MakeTemplate("LandingRing", [mesh = FlatRing(kGoalRadius + 0.5f, kGoalRadius + 0.9f)](SceneObject& ring) {
-    AddMesh(ring, mesh, Decal());
+    AddMesh(ring, mesh, MarkerMaterial());
   });
 }

@@ -53,10 +53,9 @@ void AddVolume(SceneObject& object, Vec3 size) {
 }
 
 void ModelLampPost(MeshBuilder& lamp) {
-  const Color iron = Color::Hex(0x39405A);
-  lamp.Rod({0, -0.1f, 0}, {0, 0.8f, 0}, 0.05f, 0.04f, 6).Paint(Color::Hex(0x8A5F3A));
-  lamp.Cylinder(0.1f, 0.04f, 6).Move(0, 0.8f, 0).Paint(iron);
-  lamp.Cone(0.04f, 0.07f, 6).Move(0, 1.09f, 0).Paint(iron);
+  lamp.Rod({0, -0.1f, 0}, {0, 0.8f, 0}, 0.05f, 0.04f, 6).Paint(kBark);
+  lamp.Cylinder(0.1f, 0.04f, 6).Move(0, 0.8f, 0).Paint(kIron);
+  lamp.Cone(0.04f, 0.07f, 6).Move(0, 1.09f, 0).Paint(kIron);
 }
 
 void ModelLampGlass(MeshBuilder& glass) {

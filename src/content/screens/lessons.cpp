@@ -9,8 +9,7 @@
 #include "flow/game_manager.h"
 #include "flow/levels/level_table.h"
 #include "flow/water/goal_sphere_system.h"
-#include "throwing/ball_manager.h"
-#include "throwing/rock_controller.h"
+#include "content/stones/stones.h"
 
 namespace {
 
@@ -38,18 +37,12 @@ class Lessons : public Component {
     if (TableEnables(&LevelTable::skipThrow)) return {};
 
     const auto diver = JumpHumanFlickJumpController::Current;
-    if (!diver || !diver->Object().IsActive()) return game->CanThrow() && HoldsStone() ? "Swipe up to throw" : "";
+    if (!diver || !diver->Object().IsActive()) return game->CanThrow() && StoneInHand() ? "Swipe up to throw" : "";
     if (diver->IsInPhysicsMode() || !diver->enableFlickInput) return {};
     if (!goals->HasGoalSphere()) return "Watch where it lands";
     if (!TableEnables(&LevelTable::enableParabolicJumpSystem)) return "Swipe to dive after it";
     if (!ParabolicJumpTrajectory::Instance->IsTrajectoryVisible()) return "Hold and drag to aim";
     return IsAimedAtGoal() ? "Let go to dive!" : "Aim at the ring";
-  }
-
-  static bool HoldsStone() {
-    const Handle<SceneObject> stone = BallManager::Instance->GetCurrentBall();
-    const Handle<RockController> hand = stone ? stone->Get<RockController>() : nullptr;
-    return hand && hand->IsLive();
   }
 
   bool IsAimedAtGoal() const {

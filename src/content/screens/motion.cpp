@@ -30,11 +30,6 @@ void AddPopIn(UiParent target, float delay) {
   });
 }
 
-void AddFadeIn(UiParent target, float duration, float delay) {
-  const Handle<UiGroup> group = target.object.GetOrAdd<UiGroup>();
-  AddMotion(target, [=](SceneObject&, float seconds) { group->alpha = Progress(seconds - delay, duration); });
-}
-
 void AddPulse(UiParent target, float amount, float period) {
   AddMotion(target, [=](SceneObject& object, float seconds) {
     object.SetLocalScale(Vec3(1 + amount * (1 - std::cos(kTau * seconds / period)) / 2));

@@ -8,8 +8,6 @@
 
 /// Springs the object up from nothing each time it appears, `delay` seconds later.
 void AddPopIn(UiParent target, float delay = 0);
-/// Fades the object in each time it appears.
-void AddFadeIn(UiParent target, float duration, float delay = 0);
 /// Swells the object by `amount` of its size, once every `period` seconds.
 void AddPulse(UiParent target, float amount, float period);
 void AddSpin(UiParent target, float degreesPerSecond);

@@ -2,8 +2,9 @@
 
 #include "content/world/sprites.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderers/particle_system.h"
+#include "content/world/markers.h"
+#include "content/effects/particles.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ class StoneTrail : public Component {
       body->SetAngularVelocity({6, 2, 3});
       dots->Play();
     }
-    if (const Handle<Camera> camera = Camera::Main()) {
-      dots->size = Distance(Object().Position(), camera->Object().Position()) * kDotSizePerMetre;
-    }
+    dots->size = DistanceFromCamera(Object().Position()) * kDotSizePerMetre;
   }
 
   Handle<RigidBody> body;
@@ -42,6 +41,6 @@ void AddStoneTrail(SceneObject& stone, Color color) {
     dots.lifetime = 0.8f;
     dots.color = color;
     dots.sizeOverLife = {{0, 0.5f}, {0.08f, 1}, {1, 0.3f}};
-    dots.colorOverLife = {{0, kWhite}, {1, kWhite.WithAlpha(0)}};
+    dots.colorOverLife = FadeOutFrom(0);
   });
 }

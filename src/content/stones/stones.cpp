@@ -14,6 +14,7 @@
 #include "throwing/rock_controller.h"
 #include "throwing/rock_impact_detector.h"
 #include "throwing/rock_stuck_detector.h"
+#include "throwing/ball_manager.h"
 
 namespace {
 
@@ -153,4 +154,10 @@ Template NpcStoneTemplate() {
     stone.layer = Layer::kNpc;
     AddStoneBody(stone, 0);
   });
+}
+
+Handle<RockController> StoneInHand() {
+  const Handle<SceneObject> stone = BallManager::Instance->GetCurrentBall();
+  const Handle<RockController> controller = stone ? stone->Get<RockController>() : nullptr;
+  return controller && controller->IsLive() ? controller : nullptr;
 }

@@ -63,16 +63,3 @@ SharedTexture FoamSprite() {
   });
 }
 
-SharedTexture StreakSprite() {
-  return Drawn("Streak", 32, [](Vec2 p) {
-    const float taper = std::max(0.9f - p.y * p.y, 0.0f);
-    return kWhite.WithAlpha(Edge(taper, 0, std::abs(p.x)) * Clamp01(2 * taper));
-  });
-}
-
-SharedTexture SparkleSprite() {
-  return Drawn("Sparkle", 64, [](Vec2 p) {
-    const float star = Edge(1.05f, 0.8f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)));
-    return kWhite.WithAlpha(std::max(star, 0.4f * Edge(0.6f, 0, Length(p))));
-  });
-}

@@ -10,5 +10,3 @@ SharedTexture BubbleSprite();   ///< A rim with a highlight.
 SharedTexture PuffSprite();     ///< A billow of dust or mist.
 SharedTexture RingSprite();     ///< A ripple: sharp outside, trailing off inside.
 SharedTexture FoamSprite();     ///< A ragged, lacy patch.
-SharedTexture StreakSprite();   ///< An upright line that tapers to both ends.
-SharedTexture SparkleSprite();  ///< A star of four points.

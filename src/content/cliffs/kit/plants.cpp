@@ -1,10 +1,10 @@
 #include "content/cliffs/kit/plants.h"
 
 #include "engine/render/modelling/mesh_builder.h"
+#include "content/world/paints.h"
 
 namespace {
 
-constexpr Color kBark = Color::Hex(0x8A5F3A);
 constexpr auto kOpen = MeshBuilder::Ends::Open;
 
 Color OneOf(RandomStream& random, std::initializer_list<uint32_t> colors) {

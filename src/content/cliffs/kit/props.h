@@ -6,6 +6,7 @@
 // below uneven ground. Sizes are in metres.
 
 #include "engine/render/modelling/shape.h"
+#include "content/world/paints.h"
 
 namespace Props {
 
@@ -15,7 +16,6 @@ inline constexpr Color kBlue = Color::Hex(0x2F7FE0);
 inline constexpr Color kPink = Color::Hex(0xFF7FA8);
 inline constexpr Color kChalk = Color::Hex(0xFFF8EC);
 inline constexpr Color kTimber = Color::Hex(0xC98F55);
-inline constexpr Color kIron = Color::Hex(0x39405A);
 
 // By the sea (props_seaside.cpp)
 

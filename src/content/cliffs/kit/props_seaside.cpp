@@ -75,10 +75,10 @@ Shape Sheep() {
 Shape Penguin() {
   MeshBuilder model;
   model.Lathe({{0.14f, -0.05f}, {0.24f, 0.2f}, {0.19f, 0.48f}, {0.13f, 0.58f}, {0.14f, 0.7f}, {0, 0.8f}}, 8)
-      .PaintFaces([](const Shape::Face& face) { return face.center.z > 0.07f && face.center.y < 0.6f ? kChalk : kInk; })
+      .PaintFaces([](const Shape::Face& face) { return face.center.z > 0.07f && face.center.y < 0.6f ? kChalk : kCharcoal; })
       .Smooth();
   model.Rod({0, 0.68f, 0.1f}, {0, 0.66f, 0.3f}, 0.05f, 0, 4).Paint(kYellow);
-  model.Rod({0.15f, 0.5f, 0}, {0.42f, 0.25f, 0}, 0.07f, 0.02f, 4).Paint(kInk).MirrorX();
+  model.Rod({0.15f, 0.5f, 0}, {0.42f, 0.25f, 0}, 0.07f, 0.02f, 4).Paint(kCharcoal).MirrorX();
   model.Box({0.1f, 0.05f, 0.2f}).Move(0.1f, 0.02f, 0.22f).Paint(kYellow).MirrorX();
   return model.All();
 }
@@ -108,7 +108,7 @@ Shape Ship(Color color) {
   model.Box({2.9f, 0.6f, 1.7f}).Move(0, 3.7f, -3.9f).Paint(kIron);
   model.Box({3.3f, 0.2f, 2}).Move(0, 4.1f, -3.9f).Paint(kChalk);
   model.Cylinder(0.6f, 1.8f, 8).Move(0, 4.1f, -5.9f).Paint(kYellow);
-  model.Disc(0.45f, 8).Move(0, 5.03f, -5.9f).Paint(kInk);
+  model.Disc(0.45f, 8).Move(0, 5.03f, -5.9f).Paint(kCharcoal);
   model.Add(Cargo()).Move(0, 1.6f, -0.6f);
   model.Add(Cargo()).Rotate(0, 180, 0).Scale(0.8f).Move(0, 1.6f, 2.9f);
   return model.All();

@@ -8,6 +8,7 @@
 #include "content/cliffs/kit/relief.h"
 #include "content/cliffs/stand.h"
 #include "engine/render/modelling/mesh_builder.h"
+#include "content/figures/figures.h"
 
 /// An ellipse on the map, in x and z.
 struct Patch {
