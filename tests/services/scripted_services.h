@@ -73,6 +73,7 @@ struct ScriptedAnalytics : Tavix::AnalyticsSdk {
 
   std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const Event& event : events) names.push_back(event.name);
     return names;
   }

@@ -139,10 +139,11 @@ TEST_F(RigidBodyTest, TwoRunsAgreeExactly) {
   const auto run = [this] {
     Relaunch();
     AddFloor().SetRotation(Euler(10, 0, 5));
-    std::vector<Handle<SceneObject>> stones;
-    for (int i = 0; i < 20; ++i) stones.emplace_back(AddStone(kUp + Random::InsideUnitSphere() * 0.5f).Object());
+    std::vector<Handle<SceneObject>> stones(20);
+    for (auto& stone : stones) stone = AddStone(kUp + Random::InsideUnitSphere() * 0.5f).Object();
     RunSeconds(3);
     std::vector<Vec3> positions;
+    positions.reserve(stones.size());
     for (const auto stone : stones) positions.push_back(stone->Position());
     return positions;
   };

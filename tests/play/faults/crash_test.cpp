@@ -78,6 +78,7 @@ class CrashTest : public FaultsTest {
     seen.properties = static_cast<int>(PricesPaid().size());
   }
 
+  // NOLINTNEXTLINE(bugprone-exception-escape): the forked process must end here, and never go on with the tests.
   [[noreturn]] void PlayUntilKilled(Activity activity) noexcept {
     const Device::TimePoint start = host.wallClock;
     Launch();
