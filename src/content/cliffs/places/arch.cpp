@@ -66,7 +66,7 @@ void AddLife(Site& site) {
 }  // namespace
 
 Builder LoadArch(Visit visit) {
-  Site site(kPalette, -56, -59, visit);
+  Site site(kPalette, -56, -62, visit);
   RaiseMesas(site);
   if (site.IsReturn()) AddSecondArch(site);
   AddLife(site);

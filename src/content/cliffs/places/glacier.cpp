@@ -31,7 +31,7 @@ void RaiseIce(Site& site) {
               {{-38, -108, 64}, {15, 14}, 0.1f},
               {{-22, -98, 104}, {30, 20}, 0.1f},
               {{34, -106, 96}, {22, 22}, 0.1f},
-              {{-34, -84, 108}, {20, 12}, 0.2f},
+              {{-34, -84, 108}, {16, 12}, 0.2f},
               {{20, -110, 56}, {3.5f, 3}, 0.4f},
               {{-8, -111, 66}, {2.5f, 3}, 0.45f}});
 }
@@ -64,7 +64,7 @@ void AddLife(Site& site) {
   ScatterFloes(site, {{-23, 32}, {6, 14}}, 6, 2);
   ScatterFloes(site, {{22, 28}, {6, 16}}, 7, 2);
   site.Put(Igloo(), {-11.4f, 5}, {60});
-  site.Put(Tent(Color::Hex(0xFF7A2E)), {16, 12}, {-40, 1.3f});
+  site.Put(Tent(Color::Hex(0xFF7A2E)), {20, 12}, {-40, 1.3f});
   site.Put(House({4, 2.4f, 7}, kRed, kRed), {-30, 62}, {30, 1.4f});
   for (const Vec2& place : {Vec2{-2.5f, -0.1f}, {-2.7f, -1}, {3.9f, 0.4f}, {4.5f, 1.2f}, {4.8f, 0}}) {
     site.Put(Penguin(), place, {150 + 40 * place.x, 1.1f});

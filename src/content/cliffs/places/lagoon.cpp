@@ -8,18 +8,18 @@ using namespace Plants;
 using namespace Props;
 
 constexpr Palette kPalette{
-    .strata{Color::Hex(0xD4D8B8), Color::Hex(0xB4C0A0), Color::Hex(0xE4E4C4), Color::Hex(0xA0B098)},
-    .ledge = Color::Hex(0xE0E4BC),
+    .strata{Color::Hex(0xF0DCA4), Color::Hex(0xD8BC84), Color::Hex(0xF8ECC0), Color::Hex(0xC4A878)},
+    .ledge = Color::Hex(0xF0E4B4),
     .turf{Color::Hex(0x34A844), Color::Hex(0x8CD240)},
     .laterTurf{Color::Hex(0x58A830), Color::Hex(0xB8D840)},
-    .stain = Color::Hex(0x6C8C68),
-    .shade = Color::Hex(0x84A8A8),
+    .stain = Color::Hex(0x6C9058),
+    .shade = Color::Hex(0x90ACA0),
     .sea{Color::Hex(0x74F2C0), Color::Hex(0x14C0A8), Color::Hex(0x067C90), kWhite.WithAlpha(0.45f)},
     .overgrowth = 0.65f,
 };
 
 void RaiseRock(Site& site) {
-  site.Stand({StandLook::Kind::Slab, Color::Hex(0xB4C4B8), Color::Hex(0x1FA88C)});
+  site.Stand({StandLook::Kind::Slab, Color::Hex(0xD4DCD0), Color::Hex(0x1FA88C)});
   site.Crags({{{-3.1f, -7, -1.2f}, {1.3f, 1.6f}, 0.02f},
               {{5.4f, -17, 0}, {1.8f, 2}, 0.02f},
               {{-11, -36, 5}, {2.6f, 3}, 0.03f},

@@ -49,8 +49,8 @@ void AddLife(Site& site) {
   site.Grow(Palm, {{-4.5f, 16}, {2, 1.5f}}, 2, 0.7f);
   site.Grow(Fern, {{-4, 8}, {4, 11}}, 8, 0.8f);
   site.Drift(SwimRing(kRed), {4.3f, 10.8f});
-  site.Reef({{-3.8f, 8}, {1.4f, 4.5f}}, 16, 0.7f);
-  site.Reef({{4, 7}, {1.4f, 5}}, 16, 0.7f);
+  site.Reef({{-3.8f, 8}, {1.2f, 4.5f}}, 11, 0.7f);
+  site.Reef({{4, 7}, {1.2f, 5}}, 11, 0.7f);
   site.Fish({0, 8});
 }
 
