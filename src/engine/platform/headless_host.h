@@ -11,7 +11,7 @@ class GlWindow;
 
 /// A host with no display or sound card, whose time moves only when a frame is run. It outlasts launches, so that one
 /// process can quit and relaunch over the same save. Script the pointer through `Input::Current()`.
-class HeadlessHost final : public Host {
+class HeadlessHost : public Host {
  public:
   struct Vibration {
     std::chrono::milliseconds duration;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <span>
+
+#include "bench/timed_host.h"
+
+void PrintHeading();
+/// One line under the heading.
+void PrintScene(std::string_view name, std::span<const FrameCost> frames, std::span<const FrameCost> barePass);
