@@ -35,6 +35,7 @@ void Audio::SetPlayObserver(std::function<void(const AudioSource&)> observer) {
 
 void Audio::Advance(float realSeconds) {
   if (output == SoundOutput::Speakers) RecoverLostDevice(realSeconds);
+  if (mixer) mixer->FeedStreams();
   if (output == SoundOutput::Memory && mixer) MixToMemory(realSeconds);
   for (AudioSource* source : sources) source->Advance(realSeconds);
 }

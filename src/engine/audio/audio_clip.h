@@ -13,7 +13,9 @@ struct AudioClip {
   int channels = 1;
   int sampleRate = 0;
   int64_t frameCount = 0;
-  std::vector<int16_t> samples;  ///< Interleaved. Left empty when the output is silent.
+  // At most one of these is filled, and neither when the output is silent.
+  std::vector<int16_t> samples;  ///< Interleaved.
+  std::string encoded;           ///< The file of a long clip, such as music, which is decoded as it plays.
 
   float Length() const { return static_cast<float>(frameCount) / static_cast<float>(sampleRate); }  ///< Seconds.
 

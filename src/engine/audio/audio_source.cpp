@@ -67,7 +67,7 @@ void AudioSource::StartVoice() {
   if (!mixer) return;
   if (!voice) voice = mixer->AddVoice();
   TuneVoice();
-  mixer->Play(voice, clip, Position());
+  mixer->Play(voice, clip, Position(), loops);
 }
 
 void AudioSource::TuneVoice() {

@@ -23,7 +23,7 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
                                       ALC_FREQUENCY,
                                       Audio::kMixRate,
                                       0};
-  constexpr ALCint kSpeakerFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+  constexpr ALCint kSpeakerFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
   const bool toMemory = output == SoundOutput::Memory;
 
   ALCdevice* device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
@@ -38,6 +38,7 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
 }
 
 Mixer::~Mixer() {
+  streams.clear();
   for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
@@ -52,6 +53,7 @@ Mixer::Voice Mixer::AddVoice() {
 }
 
 void Mixer::RemoveVoice(Voice voice) {
+  streams.erase(voice);
   if (voice) alDeleteSources(1, &voice);
 }
 
@@ -59,12 +61,18 @@ void Mixer::Tune(Voice voice, float volume, float pitch, bool loops) {
   if (!voice) return;
   alSourcef(voice, AL_GAIN, volume);
   alSourcef(voice, AL_PITCH, pitch);
+  if (const auto stream = streams.find(voice); stream != streams.end()) return stream->second.SetLoop(loops);
   alSourcei(voice, AL_LOOPING, loops);
 }
 
-void Mixer::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds) {
+void Mixer::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds, bool loops) {
   if (!voice) return;
   Stop(voice);
+  if (!clip->encoded.empty()) {
+    streams.try_emplace(voice, voice, clip, fromSeconds, loops);
+    return;
+  }
+  alSourcei(voice, AL_LOOPING, loops);
   alSourcei(voice, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
   alSourcef(voice, AL_SEC_OFFSET, fromSeconds);
   alSourcePlay(voice);
@@ -72,6 +80,7 @@ void Mixer::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, floa
 
 void Mixer::Stop(Voice voice) {
   if (!voice) return;
+  streams.erase(voice);
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, 0);
 }
@@ -90,6 +99,10 @@ unsigned Mixer::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
   alBufferData(buffer->name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
                static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->sampleRate);
   return buffer->name;
+}
+
+void Mixer::FeedStreams() {
+  for (auto& [voice, stream] : streams) stream.Feed();
 }
 
 bool Mixer::IsConnected() const {

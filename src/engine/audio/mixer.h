@@ -2,11 +2,12 @@
 
 #include <AL/alc.h>
 
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_stream.h"
 #include "engine/platform/host.h"
 
 /// An open OpenAL device with its voices and the clips that it has been given.
@@ -27,9 +28,10 @@ class Mixer {
   Voice AddVoice();  ///< 0 when there is none to be had; the other operations then do nothing.
   void RemoveVoice(Voice voice);
   void Tune(Voice voice, float volume, float pitch, bool loops);
-  void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds);
+  void Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, float fromSeconds, bool loops);
   void Stop(Voice voice);
 
+  void FeedStreams();  ///< Call this each frame.
   bool IsConnected() const;
   void SetPaused(bool paused);
   void Render(std::span<float> stereo);  ///< Only for `SoundOutput::Memory`.
@@ -45,4 +47,5 @@ class Mixer {
   ALCdevice* device;
   ALCcontext* context;
   std::vector<Buffer> buffers;
+  std::map<Voice, ClipStream> streams;
 };

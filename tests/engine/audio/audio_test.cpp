@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include "engine/assets/assets.h"
+#include "engine/audio/vorbis_reader.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -66,6 +67,34 @@ TEST_F(AudioTest, ASourceStartsWhereItWasSetAndEndsWithItsClip) {
   EXPECT_NEAR(source.Position(), 0.43f, 0.01f);
   RunSeconds(0.1f);
   EXPECT_FALSE(source.IsPlaying());
+  EXPECT_LT(Listen(0.1f).peak, 1e-4f);
+}
+
+TEST_F(AudioTest, MusicIsDecodedAsItPlaysAndLoopsWithoutAGap) {
+  const auto music = AudioClip::Load("Sounds/BGM");
+  EXPECT_TRUE(music->samples.empty());
+  VorbisReader reader(music->encoded);
+  std::vector<int16_t> whole(2 * music->frameCount);
+  ASSERT_EQ(reader.Read(whole), whole.size());
+
+  constexpr size_t kStartSecond = 30;
+  AudioSource source;
+  source.SetClip(music);
+  source.SetLoop(true);
+  source.SetPosition(kStartSecond);
+  Audio::TakeMix();
+  source.Play();
+  RunSeconds(music->Length() - kStartSecond + 2);
+
+  const std::vector<float> mix = Audio::TakeMix();
+  float worstError = 0;
+  for (size_t i = Audio::kMixRate / 10; i < mix.size(); ++i) {  // After the mixer's own fade-in.
+    const float expected = static_cast<float>(whole[(2 * kStartSecond * Audio::kMixRate + i) % whole.size()]) / 32768;
+    worstError = std::max(worstError, std::abs(mix[i] - expected));
+  }
+  EXPECT_LT(worstError, 0.01f);
+
+  source.Stop();
   EXPECT_LT(Listen(0.1f).peak, 1e-4f);
 }
 
