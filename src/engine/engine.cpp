@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "engine/animation/animation.h"
@@ -30,6 +32,16 @@ std::filesystem::path FindAssetFolder() {
   throw LaunchError(fmt::format("The game's assets were not found near {}.", programFolder.string()));
 }
 
+/// Left alone, each thread that loads something keeps a heap of its own at the largest size that it ever had.
+void KeepHeapSmall() {
+#ifdef __GLIBC__
+  constexpr int kReturnedBytes = 1'200'000;  // Blocks this large go back to the system. No steady frame makes one.
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kReturnedBytes);
+  mallopt(M_TRIM_THRESHOLD, 2 * kReturnedBytes);
+#endif
+}
+
 }  // namespace
 
 /// In the order of their start. The scene comes last, so that components can use everything until they are destroyed.
@@ -55,6 +67,7 @@ struct Engine::Systems {
 };
 
 Engine::Engine(Host& runOn) : host(runOn) {
+  KeepHeapSmall();
   ++LaunchCounter::value;
   host.status = {};
   std::error_code ignored;  // Without the folder the game still plays, and the store says that it cannot save.
@@ -89,8 +102,9 @@ void Engine::RunFrame() {
   s.animation.Advance(Time::Delta());
   s.scene.RunAfterFrameCallbacks();
   if (host.DrawsEveryFrame()) {
-    Draw();
+    const Viewport viewport = Draw();
     host.Present();
+    if (!std::exchange(hasRehearsed, true)) Rehearse(viewport);
   }
   s.scene.Routines().ResumeEndOfFrame();
   s.scene.FinishFrame();
@@ -115,6 +129,12 @@ Viewport Engine::Draw() {
   s.ui.Draw(s.overlay);
   s.graphics->Draw(viewport, s.overlay);
   return viewport;
+}
+
+/// Right after the first picture, while the game is still loading, a long frame goes unnoticed.
+void Engine::Rehearse(const Viewport& viewport) {
+  systems->ui.Rehearse(systems->overlay.PixelScale());
+  systems->graphics->Rehearse(viewport);
 }
 
 Bitmap Engine::Screenshot() {

@@ -29,9 +29,11 @@ class Engine {
 
   void FollowHostStatus();
   Viewport Draw();
+  void Rehearse(const Viewport& viewport);
 
   Host& host;
   std::unique_ptr<Systems> systems;
   bool isPaused = false;
   bool hasFocus = true;
+  bool hasRehearsed = false;
 };

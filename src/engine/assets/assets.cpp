@@ -92,6 +92,11 @@ Pending<Template> Assets::LoadTemplateAsync(std::string path) {
   return Background::Run([path = std::move(path)] { return LoadTemplate(path); });
 }
 
+void Assets::UnloadTemplate(const Template& source) {
+  const std::scoped_lock lock(Current().mutex);
+  std::erase_if(Current().shared, [&source](const auto& entry) { return entry.second == source; });
+}
+
 Pending<int> Assets::UnloadUnused() {
   Assets& assets = Current();
   const std::scoped_lock lock(assets.mutex);

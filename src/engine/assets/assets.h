@@ -66,6 +66,8 @@ class Assets : public Subsystem<Assets> {
     return std::const_pointer_cast<T>(std::static_pointer_cast<const T>(asset));
   }
 
+  /// Forgets one template, so that what it has loaded goes with its last copy.
+  static void UnloadTemplate(const Template& source);
   /// Forgets the shared assets that nothing else holds. The result is their number.
   static Pending<int> UnloadUnused();
 

@@ -9,13 +9,24 @@
 
 namespace {
 
+bool IsDrawnByProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 /// Pixels that the window cannot show are not drawn. Where that is about half of those asked for, multisampling takes
 /// their place: it smooths the edges as they would have, at about their cost.
+///
+/// A processor takes over twice as long with it, so in a large window it is not offered at all: the adaptive resolution
+/// would try it every few levels, and lose half the frames each time.
 void TargetBackBuffer(BackBuffer& buffer, const Viewport& viewport, const QualityPreset& quality) {
   constexpr float kSurplusWorthSamples = 1.35f;  // Along one side.
+  constexpr int kMostPixelsSampledByProcessor = 700'000;
   const Vec2 wanted = glm::round(Vec2(Screen::Resolution()) * quality.renderScale);
+  const glm::ivec2 size = glm::max(glm::min(glm::ivec2(wanted), viewport.size), 1);
+  if (size.x * size.y > kMostPixelsSampledByProcessor && IsDrawnByProcessor()) return buffer.Target(size, 1);
   const bool hasSurplus = wanted.y >= kSurplusWorthSamples * static_cast<float>(viewport.size.y);
-  buffer.Target(glm::max(glm::min(glm::ivec2(wanted), viewport.size), 1), hasSurplus ? 4 : quality.msaaSamples);
+  buffer.Target(size, hasSurplus ? 4 : quality.msaaSamples);
 }
 
 void TargetWindow(const Viewport& viewport, bool clears) {
@@ -57,6 +68,14 @@ void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
   if (hasScene) passes->lens.Draw(passes->backBuffer, viewport.size, passes->list.view);
   passes->overlay.Draw(overlay, viewport);
   AwaitLastPicture();
+}
+
+void Graphics::Rehearse(const Viewport& viewport) {
+  if (!DrawScene(viewport)) return;
+  passes->backBuffer.Bind();
+  passes->scene.Rehearse(passes->list);
+  TargetWindow(viewport, false);
+  passes->lens.Rehearse(passes->backBuffer);
 }
 
 /// A driver left to itself queues up many pictures, which costs memory and makes the pointer lag.

@@ -15,6 +15,9 @@ class Graphics {
   ~Graphics();
 
   void Draw(const Viewport& viewport, const Overlay& overlay);
+  /// Uses each common shader once, to no visible effect. A driver compiles a shader for each state that it is first
+  /// drawn in, which would otherwise hold up a frame in the middle of play.
+  void Rehearse(const Viewport& viewport);
   Bitmap ReadPicture(const Viewport& viewport) const;  ///< What was last drawn, before it is presented.
 
  private:

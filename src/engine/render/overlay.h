@@ -40,6 +40,9 @@ class Overlay {
   /// Set this when something opaque covers the whole screen, and the 3D picture is not drawn at all.
   bool hidesScene = false;
 
+  /// Not drawn yet, but soon: it goes to the graphics card with this picture.
+  SharedTexture upcoming;
+
   void Begin(float windowPixelsPerScreenPixel);
   float PixelScale() const { return pixelScale; }  ///< Window pixels to a `Screen` pixel.
 

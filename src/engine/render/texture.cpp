@@ -44,3 +44,7 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_
 }
 
 glm::ivec2 Texture::TakeChangedRows() const { return std::exchange(changedRows, {}); }
+
+void Texture::OnUploaded() const {
+  if (!keepsBytes) bytes = std::vector<uint8_t>();
+}

@@ -47,13 +47,18 @@ class Texture {
   /// Replaces a rectangle, given from the top left, with tightly packed rows. Throws when it does not fit.
   void Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_t> rows);
 
+  /// For one that is never written or read again: its bytes are let go once the graphics card has them.
+  void KeepOnlyUploaded() { keepsBytes = false; }
+
   /// The rows written since the last call, as first and one past the last. For the code that uploads them.
   glm::ivec2 TakeChangedRows() const;
+  void OnUploaded() const;
 
  private:
   glm::ivec2 size;
   Format format;
   Sampling sampling;
-  std::vector<uint8_t> bytes;
+  mutable std::vector<uint8_t> bytes;
+  bool keepsBytes = true;
   mutable glm::ivec2 changedRows;
 };

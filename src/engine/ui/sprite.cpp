@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr float kOversampling = 1.4f;   ///< Keeps edges crisp when texels do not line up with pixels.
-constexpr float kStepsPerDoubling = 3;  ///< Few sizes are ever made, however the window is resized.
-constexpr float kLargestSide = 1280;    ///< Texels.
+constexpr float kOversampling = 1.4f;       ///< Keeps edges crisp when texels do not line up with pixels.
+constexpr float kLargestOversampled = 400;  ///< Window pixels. Larger pictures have no fine lines, and cost megabytes.
+constexpr float kStepsPerDoubling = 3;      ///< Few sizes are ever made, however the window is resized.
+constexpr float kLargestSide = 1280;        ///< Texels.
 
 SpriteRef LoadFile(const std::string& file, std::optional<Vec2> size, float slicedBorder) {
   const auto decode = [file](float scale) { return Bitmap::Load(file, scale); };
@@ -82,19 +83,29 @@ Vec2 Sprite::Size() const {
 }
 
 const Sprite::Raster& Sprite::RasterFor(float scale) const {
-  if (size) {
-    const float side = std::max(size->x, size->y);
-    const float step = std::ceil(std::log2(scale * kOversampling) * kStepsPerDoubling) / kStepsPerDoubling;
-    scale = std::clamp(std::exp2(step), 2 / side, kLargestSide / side);
-  } else {
-    scale = 1;
-  }
-  if (const auto known = std::ranges::find(rasters, scale, &Raster::scale); known != rasters.end()) return *known;
+  const float rasterScale = ScaleOfRasterFor(scale);
+  const Raster* known = FindRaster(rasterScale);
+  return known ? *known : rasters.emplace_back(MakeRaster(rasterScale));
+}
 
-  Raster& raster = rasters.emplace_back(Raster{.scale = scale});
-  if (std::optional<Bitmap> bitmap = source(scale)) {
-    raster.isOpaque = IsOpaque(*bitmap);
-    raster.texture = std::make_shared<Texture>(std::move(*bitmap));
-  }
-  return raster;
+float Sprite::ScaleOfRasterFor(float scale) const {
+  if (!size) return 1;
+  const float side = std::max(size->x, size->y);
+  const float oversampling = side * scale < kLargestOversampled ? kOversampling : 1;
+  const float step = std::ceil(std::log2(scale * oversampling) * kStepsPerDoubling) / kStepsPerDoubling;
+  return std::clamp(std::exp2(step), 2 / side, kLargestSide / side);
+}
+
+const Sprite::Raster* Sprite::FindRaster(float rasterScale) const {
+  const auto found = std::ranges::find(rasters, rasterScale, &Raster::scale);
+  return found != rasters.end() ? &*found : nullptr;
+}
+
+Sprite::Raster Sprite::MakeRaster(float rasterScale) const {
+  std::optional<Bitmap> bitmap = source(rasterScale);
+  if (!bitmap) return {.scale = rasterScale};
+  const bool isOpaque = IsOpaque(*bitmap);
+  const auto texture = std::make_shared<Texture>(std::move(*bitmap));
+  texture->KeepOnlyUploaded();
+  return {rasterScale, texture, isOpaque};
 }

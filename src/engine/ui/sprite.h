@@ -14,9 +14,9 @@ class Sprite;
 class Texture;
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-/// A picture for the interface. Its pixels are made when it is first drawn, at the size it has in the window, so a
-/// sprite that is never seen costs nothing.
-class Sprite {
+/// A picture for the interface. Its pixels are made at the size it has in the window, ahead of time if a `SpriteQueue`
+/// gets to it, and otherwise when it is first drawn.
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   /// Makes the pixels at `scale` pixels for each unit of the sprite's size.
   using Source = std::function<std::optional<Bitmap>(float scale)>;
@@ -52,6 +52,12 @@ class Sprite {
   const Raster& RasterFor(float scale) const;
 
  private:
+  friend class SpriteQueue;
+
+  float ScaleOfRasterFor(float scale) const;
+  const Raster* FindRaster(float rasterScale) const;
+  Raster MakeRaster(float rasterScale) const;  ///< On any thread.
+
   Source source;
   std::optional<Vec2> size;
   Slicing slicing;

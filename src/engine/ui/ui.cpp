@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_router.h"
@@ -44,9 +45,16 @@ Handle<SceneObject> Ui::ObjectAt(Vec2 screenPoint) {
 
 void Ui::RoutePointers() { router->Route(raycasters); }
 
-void Ui::Draw(Overlay& overlay) {
+void Ui::Draw(Overlay& overlay) { Renderer().Draw(CanvasesBackToFront(), overlay); }
+
+void Ui::Rehearse(float pixelScale) {
+  for (const Handle<Canvas> canvas : Scene::FindAll<Canvas>(Inactive::Include))
+    Renderer().Rehearse(*canvas, pixelScale);
+}
+
+UiRenderer& Ui::Renderer() {
   if (!renderer) renderer = std::make_unique<UiRenderer>();
-  renderer->Draw(CanvasesBackToFront(), overlay);
+  return *renderer;
 }
 
 const std::vector<Handle<Canvas>>& Ui::CanvasesBackToFront() {

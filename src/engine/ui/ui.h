@@ -28,12 +28,14 @@ class Ui : public Subsystem<Ui> {
   // For the frame loop.
   void RoutePointers();
   void Draw(Overlay& overlay);
+  void Rehearse(float pixelScale);  ///< Gets every screen ready to be drawn, whether it shows or not.
 
  private:
   friend class Canvas;
   friend class Raycaster;
 
   const std::vector<Handle<Canvas>>& CanvasesBackToFront();
+  UiRenderer& Renderer();
 
   std::vector<Handle<Canvas>> canvases;
   std::vector<Handle<Raycaster>> raycasters;

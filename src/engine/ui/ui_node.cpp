@@ -14,7 +14,7 @@ UiNode UiNode::Root(const Canvas& canvas, Use use) {
 }
 
 std::optional<UiNode> UiNode::Enter(SceneObject& child, Use use) const {
-  if (!child.IsActive() || child.Get<Canvas>()) return std::nullopt;
+  if ((!child.IsActive() && use != Use::Rehearsal) || child.Get<Canvas>()) return std::nullopt;
   Layout::ArrangeChildrenOf(child);
   UiNode node = *this;
   node.object = &child;

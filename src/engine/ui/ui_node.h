@@ -16,7 +16,8 @@ struct UiNode {
   bool blocksHits = true;
 
   /// A pressed button is drawn smaller, but must go on catching the finger that presses its rim.
-  enum class Use { Drawing, Hits };
+  /// A rehearsal also enters what is inactive.
+  enum class Use { Drawing, Hits, Rehearsal };
 
   static UiNode Root(const Canvas& canvas, Use use);
   /// Nothing for a child that is inactive, or is a canvas of its own.

@@ -113,6 +113,7 @@ void LevelManager::ForgetPreloadedCliff() {
 /// Inactive from the outset, so that its figures and props come to life in place, and only when the level begins.
 SceneObject& LevelManager::MakeInactiveCliff(const Template& source, const LevelData& data) const {
   SceneObject& cliff = Scene::Instantiate(source, {.parent = cliffParent, .active = false});
+  Assets::UnloadTemplate(source);  // Or every cliff that was ever visited would stay in memory.
   Place(cliff, data);
   return cliff;
 }

@@ -7,6 +7,10 @@ void BackBuffer::Target(glm::ivec2 pixels, int samplesPerPixel) {
     samples = samplesPerPixel;
     Allocate();
   }
+  Bind();
+}
+
+void BackBuffer::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn);
   glViewport(0, 0, size.x, size.y);
 }

@@ -6,6 +6,7 @@
 class BackBuffer {
  public:
   void Target(glm::ivec2 pixels, int samplesPerPixel);
+  void Bind() const;     ///< Again, as it was last targeted.
   void Resolve() const;  ///< Ends the drawing.
   GLuint Picture() const { return picture; }
   glm::ivec2 Size() const { return size; }

@@ -54,15 +54,15 @@ std::span<const uint32_t> GeometryStore::ModelledIndices(const DrawItem& item) c
   return item.mesh ? (*item.mesh)->indices : list->GeneratedIndices();
 }
 
-bool GeometryStore::PickFromRanges(const DrawItem& item) {
-  if (ranges.empty()) return false;
+std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
+  if (wanted.empty()) return {};
   const Vec4 viewer = glm::inverse(item.toWorld) * Vec4(list->view.position, 1);
   // A flattened object has no inverse, and so no way to tell its front.
   const bool showsBacks = item.material->isTwoSided || !std::isfinite(viewer.x + viewer.y + viewer.z);
 
   picked.clear();
   const auto pick = [&](std::span<const uint32_t> indices, const auto& planeAt) {
-    for (const IndexRange range : ranges) {
+    for (const auto& [distanceSquared, range] : wanted) {
       size_t end = picked.size();
       picked.resize(end + range.count);
       for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
@@ -82,13 +82,16 @@ bool GeometryStore::PickFromRanges(const DrawItem& item) {
     };
     pick(indices, [&](uint32_t i) { return PlaneThrough(corner(i), corner(i + 1), corner(i + 2)); });
   }
-  return !picked.empty();
+  return picked;
 }
 
 GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
   if (mesh.TriangleCount() == 0) return;
   const auto corner = [&mesh](uint32_t index) { return mesh.positions[mesh.indices[index]]; };
   std::vector<Triangle> triangles;
+  triangles.reserve(mesh.TriangleCount());
+  planes.reserve(mesh.TriangleCount());
+  indices.reserve(mesh.indices.size());
   for (uint32_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     triangles.push_back({(corner(i) + corner(i + 1) + corner(i + 2)) / 3.0f, i});
   }

@@ -20,22 +20,28 @@ class GeometryStore {
     for (const Chunk& chunk : meshes.Get(*item.mesh).chunks) visit(chunk.bounds.Transformed(item.toWorld), chunk.range);
   }
 
-  /// Picks the triangles that face the camera, out of the chunks whose bounds are wanted. False when there are none.
+  /// The indices of the triangles that face the camera, out of the chunks whose bounds are wanted. The nearest chunks
+  /// come first, so that what they hide is not shaded. They last until the next call.
   template <class IsWanted>
-  bool Pick(const DrawItem& item, const IsWanted& isWanted) {
-    ranges.clear();
+  std::span<uint32_t> Pick(const DrawItem& item, const IsWanted& isWanted) {
+    wanted.clear();
     ForEachChunk(item, [&](const Bounds& bounds, IndexRange range) {
-      if (isWanted(bounds)) ranges.push_back(range);
+      if (isWanted(bounds)) wanted.push_back({LengthSquared(bounds.Center() - list->view.position), range});
     });
-    return PickFromRanges(item);
+    std::ranges::sort(wanted, {}, &WantedChunk::distanceSquared);
+    return PickFromWanted(item);
   }
 
-  void DrawPicked(const DrawItem& item) { VerticesOf(item).Draw(picked); }
+  void Draw(const DrawItem& item, std::span<const uint32_t> indices) { VerticesOf(item).Draw(indices); }
   void DrawWhole(const DrawItem& item);
 
  private:
   struct Chunk {
     Bounds bounds;
+    IndexRange range;
+  };
+  struct WantedChunk {
+    float distanceSquared;
     IndexRange range;
   };
   struct ChunkedMesh {
@@ -51,12 +57,12 @@ class GeometryStore {
   static bool IsChunked(const DrawItem& item) { return item.mesh && item.stage != DrawItem::Stage::Blended; }
   static IndexRange WholeRange(const DrawItem& item);
   std::span<const uint32_t> ModelledIndices(const DrawItem& item) const;
-  bool PickFromRanges(const DrawItem& item);
+  std::span<uint32_t> PickFromWanted(const DrawItem& item);
   const GlVertices& VerticesOf(const DrawItem& item) { return item.mesh ? meshes.Get(*item.mesh).vertices : generated; }
 
   const DrawList* list = nullptr;
   UploadCache<Mesh, ChunkedMesh> meshes;
   GlVertices generated;
-  std::vector<IndexRange> ranges;
+  std::vector<WantedChunk> wanted;
   std::vector<uint32_t> picked;
 };

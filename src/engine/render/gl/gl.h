@@ -40,6 +40,9 @@ void BindTexture(TextureUnit unit, GLuint texture);
 GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampling = {});
 void SetCapability(GLenum capability, bool enabled);
 
+/// A triangle without an area. Drawing it changes no pixel, but has the driver compile all that it would need.
+inline constexpr std::array<uint32_t, 3> kEmptyTriangle{0, 0, 0};
+
 /// Vertices on the graphics card. Their indices come with each draw, because most are picked anew for each picture.
 class GlVertices {
  public:

@@ -30,6 +30,12 @@ float BlurIntensity() {
   return blur && blur->isActive && blur->isIntensityOverridden ? Clamp01(blur->intensity) : 0;
 }
 
+void BindPicture(const BackBuffer& buffer, GLint filter) {
+  BindTexture(TextureUnit::Main, buffer.Picture());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 }  // namespace
 
 LensPass::LensPass(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
@@ -59,14 +65,16 @@ void LensPass::Draw(const BackBuffer& buffer, glm::ivec2 viewportSize, const Vie
   const bool isPlain = distortion == 0 && streak == Vec4();
 
   // A copy from pixel to pixel needs no filtering, which is a third of its cost.
-  const GLint filter = isPlain && buffer.Size() == viewportSize ? GL_NEAREST : GL_LINEAR;
-  BindTexture(TextureUnit::Main, buffer.Picture());
-  for (const GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-    glTexParameteri(GL_TEXTURE_2D, which, filter);
+  BindPicture(buffer, isPlain && buffer.Size() == viewportSize ? GL_NEAREST : GL_LINEAR);
 
   if (isPlain) return DrawCells(CornersOf(0, 0, kColumns, kRows), 0, {});
   DrawCells(innerCells, distortion, {});
   DrawCells(outerCells, distortion, streak);
+}
+
+void LensPass::Rehearse(const BackBuffer& buffer) {
+  BindPicture(buffer, GL_LINEAR);
+  for (const float streak : {0.0f, 1.0f}) DrawCells(kEmptyTriangle, 0, Vec4(streak));
 }
 
 void LensPass::FollowCamera(const View& view) {

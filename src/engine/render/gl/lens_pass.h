@@ -14,6 +14,7 @@ class LensPass {
   explicit LensPass(ShaderLibrary& shaderLibrary);
 
   void Draw(const BackBuffer& buffer, glm::ivec2 viewportSize, const View& view);
+  void Rehearse(const BackBuffer& buffer);
 
  private:
   void FollowCamera(const View& view);

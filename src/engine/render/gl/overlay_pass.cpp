@@ -21,6 +21,7 @@ OverlayPass::OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCach
     : shaders(shaderLibrary), textures(textureCache) {}
 
 void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
+  if (overlay.upcoming) textures.Bind(TextureUnit::Main, overlay.upcoming);
   Upload(overlay);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

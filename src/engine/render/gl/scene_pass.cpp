@@ -30,6 +30,20 @@ void SetDrawingState(const DrawItem& item, bool isUnderwater) {
   SetCapability(GL_DEPTH_TEST, !material.isAlwaysOnTop);
 }
 
+/// One of each kind that comes and goes in play.
+std::vector<SharedMaterial> CommonMaterials() {
+  const auto picture = std::make_shared<const Texture>(glm::ivec2(2), Texture::Format::Picture);
+  const SharedMaterial glowing = Material::Lit();
+  glowing->SetKeyword(Material::kEmissionKeyword, true);
+  std::vector materials{Material::Lit(), glowing, Material::Unlit(), Material::Sprite(picture, Blend::Additive)};
+  for (const bool isOnTop : {false, true}) {
+    for (const SharedTexture& texture : {picture, SharedTexture()}) {
+      materials.emplace_back(Material::Sprite(texture))->isAlwaysOnTop = isOnTop;
+    }
+  }
+  return materials;
+}
+
 }  // namespace
 
 ScenePass::ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache)
@@ -59,6 +73,22 @@ void ScenePass::Draw(const DrawList& list) {
   for (const Queued& queued : queue) DrawItemOf(list, *queued.item);
 }
 
+void ScenePass::Rehearse(const DrawList& list) {
+  GlVertices point;
+  point.Upload(std::array<Vertex, 1>{}, GL_STATIC_DRAW);
+  const auto rehearse = [&](const DrawItem& item, int cascades, bool isUnderwater) {
+    if (UseMaterial(item, cascades, isUnderwater)) point.Draw(kEmptyTriangle);
+  };
+  for (const SharedMaterial& material : CommonMaterials()) {
+    const DrawItem item{.material = material.get(), .stage = material->IsBlended() ? Stage::Blended : Stage::Opaque};
+    rehearse(item, 0, false);
+    if (material->shader == Material::kLitShader) rehearse(item, 1, false);
+  }
+  for (const DrawItem& item : list.Items()) {
+    if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true);
+  }
+}
+
 /// Returns whether it differs from that of the last picture.
 bool ScenePass::NoteScenery(const DrawList& list) {
   std::swap(scenery, formerScenery);
@@ -86,22 +116,30 @@ void ScenePass::Queue(const DrawList& list) {
   queue.clear();
   for (const DrawItem& item : list.Items()) {
     if (!IsVisible(list, item.stage, item.bounds)) continue;
-    const float distance = item.stage == Stage::Blended ? -Distance(list.view.position, item.bounds.Center())
-                                                        : list.view.DistanceTo(item.bounds);
-    queue.push_back({item.stage, item.material->order, distance, &item});
+    const float distance = Distance(list.view.position, item.bounds.Center());
+    queue.push_back({item.stage, item.material->order, item.stage == Stage::Blended ? -distance : distance, &item});
   }
   std::ranges::sort(queue, std::less());
 }
 
-/// Each chunk gets the cheapest variant that has all of the shadows which may fall on it.
+/// Reading a cascade doubles what a pixel costs, so only the triangles that a moving shadow may fall on do it.
 void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item) {
-  const int mostCascades = item.material->shader == Material::kLitShader ? shadows.CascadesOver(item.bounds) : 0;
-  for (int cascades = mostCascades; cascades >= 0; --cascades) {
-    const auto isWanted = [&](const Bounds& chunk) {
-      return IsVisible(list, item.stage, chunk) && (mostCascades == 0 || shadows.CascadesOver(chunk) == cascades);
-    };
-    if (geometry.Pick(item, isWanted) && UseMaterial(item, cascades, list.IsUnderwater())) geometry.DrawPicked(item);
-  }
+  const auto isVisible = [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); };
+  const auto draw = [&](std::span<const uint32_t> indices, int cascades) {
+    if (!indices.empty() && UseMaterial(item, cascades, list.IsUnderwater())) geometry.Draw(item, indices);
+  };
+  const int cascades = item.material->shader == Material::kLitShader ? shadows.CascadesOver(item.bounds) : 0;
+  const bool isWorthSplitting = item.mesh && item.stage == Stage::Opaque && item.shadow != DrawItem::Shadow::Moving;
+  if (cascades == 0 || !isWorthSplitting) return draw(geometry.Pick(item, isVisible), cascades);
+
+  const auto pickChunks = [&](bool underCascade) {
+    return geometry.Pick(item, [&](const Bounds& chunk) {
+      return isVisible(chunk) && (shadows.CascadesOver(chunk) > 0) == underCascade;
+    });
+  };
+  draw(shadows.TakeOutShaded(item, pickChunks(true), shaded), 0);
+  draw(shaded, cascades);
+  draw(pickChunks(false), 0);
 }
 
 bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwater) {

@@ -17,6 +17,7 @@ class ScenePass {
 
   void Prepare(const DrawList& list, const QualityPreset& quality);  ///< Binds framebuffers of its own.
   void Draw(const DrawList& list);                                   ///< Into the bound one.
+  void Rehearse(const DrawList& list);                               ///< After `Draw`; see `Graphics::Rehearse`.
 
  private:
   struct SceneryPiece {
@@ -51,4 +52,5 @@ class ScenePass {
   std::vector<SceneryPiece> scenery;
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;
+  std::vector<uint32_t> shaded;
 };

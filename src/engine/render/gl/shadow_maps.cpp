@@ -9,6 +9,7 @@ constexpr float kWidthStep = 8;     ///< Cascades grow by whole steps, so that t
 constexpr float kMargin = 0.02f;    ///< Of a map's width, kept empty: its rim stands for all that lies outside.
 constexpr std::array<float, ShadowMaps::kMaxCascades> kMaxWidths{22, 90};
 constexpr float kMaxShadowLength = 60;  ///< Of a moving thing.
+constexpr float kBlurReach = 0.15f;     ///< Metres by which filtering and bias may widen its shadow.
 
 float Width(const Bounds& box) { return std::max(box.Size().x, box.Size().y); }
 
@@ -26,11 +27,21 @@ void ShadowMaps::Casters::Add(const DrawItem& item, const Bounds& inSunSpace) {
   if (items.empty() || items.back() != &item) items.push_back(&item);
   if (!extent) extent = inSunSpace;
   extent->Enclose(inSunSpace);
+  parts.push_back(inSunSpace);
+}
+
+bool ShadowMaps::Casters::MayShade(const Bounds& inSunSpace) const {
+  const auto isOverIt = [&inSunSpace](const Bounds& caster) {
+    return glm::all(glm::lessThanEqual(caster.min - kBlurReach, inSunSpace.max)) &&
+           glm::all(glm::lessThanEqual(inSunSpace.min, caster.max + kBlurReach + kForward * kMaxShadowLength));
+  };
+  return extent && isOverIt(*extent) && std::ranges::any_of(parts, isOverIt);
 }
 
 void ShadowMaps::Casters::Clear() {
   items.clear();
   extent.reset();
+  parts.clear();
 }
 
 ShadowMaps::ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore)
@@ -52,13 +63,29 @@ void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPre
 int ShadowMaps::CascadesOver(const Bounds& bounds) const {
   const Bounds receiver = bounds.Transformed(worldToSun);
   for (int count = kMaxCascades; count > 0; --count) {
-    const std::optional<Bounds>& casters = cascades[count - 1].extent;
-    if (casters && glm::all(glm::lessThanEqual(casters->min, receiver.max)) &&
-        glm::all(glm::lessThanEqual(receiver.min, casters->max + kForward * kMaxShadowLength))) {
-      return count;
-    }
+    if (cascades[count - 1].MayShade(receiver)) return count;
   }
   return 0;
+}
+
+std::span<uint32_t> ShadowMaps::TakeOutShaded(const DrawItem& item, std::span<uint32_t> indices,
+                                              std::vector<uint32_t>& shaded) const {
+  const Mat4 toSun = worldToSun * item.toWorld;
+  const auto inSunSpace = [&](uint32_t vertex) { return Vec3(toSun * Vec4((*item.mesh)->positions[vertex], 1)); };
+  shaded.clear();
+  shaded.reserve((*item.mesh)->indices.size());
+  size_t kept = 0;
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    const std::array corners{indices[first], indices[first + 1], indices[first + 2]};
+    const Vec3 a = inSunSpace(corners[0]), b = inSunSpace(corners[1]), c = inSunSpace(corners[2]);
+    const Bounds bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    if (std::ranges::any_of(cascades, [&bounds](const Casters& casters) { return casters.MayShade(bounds); })) {
+      shaded.insert(shaded.end(), corners.begin(), corners.end());
+    } else {
+      for (const uint32_t corner : corners) indices[kept++] = corner;
+    }
+  }
+  return indices.first(kept);
 }
 
 void ShadowMaps::DrawScenery(const DrawList& list, int resolution) {

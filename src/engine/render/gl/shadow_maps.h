@@ -30,12 +30,18 @@ class ShadowMaps {
   const std::array<Map, 1 + kMaxCascades>& Maps() const { return maps; }
   /// How many cascades a surface within these bounds has to read.
   int CascadesOver(const Bounds& bounds) const;
+  /// Moves those of a mesh's triangles that have to read any into `shaded`, and returns the rest. Both keep their
+  /// order.
+  std::span<uint32_t> TakeOutShaded(const DrawItem& item, std::span<uint32_t> indices,
+                                    std::vector<uint32_t>& shaded) const;
 
  private:
   struct Casters {
     std::vector<const DrawItem*> items;
     std::optional<Bounds> extent;  ///< In the sun's space.
+    std::vector<Bounds> parts;     ///< Of that extent, one for each addition.
 
+    bool MayShade(const Bounds& inSunSpace) const;
     void Add(const DrawItem& item, const Bounds& inSunSpace);
     void Clear();
   };

@@ -32,19 +32,19 @@ TextureCache::Copy::Copy(const Texture& source)
   }
   source.TakeChangedRows();
   UploadRows(source, 0, source.Size().y);
+  source.OnUploaded();
 }
 
 void TextureCache::Copy::UploadRows(const Texture& source, int first, int end) const {
+  constexpr int kBandRows = 32;  // Keeps the premultiplied copy small.
   const size_t rowBytes = size_t{1} * source.Size().x * source.BytesPerTexel();
-  const auto upload = [&](std::span<const uint8_t> rows) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, source.Size().x, end - first, IsMask(source) ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
-  };
-  const std::span<const uint8_t> rows = source.Bytes().subspan(first * rowBytes, (end - first) * rowBytes);
-  if (source.TexelFormat() == Texture::Format::Picture) {
-    upload(Premultiplied(rows));
-  } else {
-    upload(rows);
+  std::vector<uint8_t> premultiplied;
+  for (int row = first; row < end; row += kBandRows) {
+    const int rows = std::min(kBandRows, end - row);
+    std::span<const uint8_t> band = source.Bytes().subspan(row * rowBytes, rows * rowBytes);
+    if (source.TexelFormat() == Texture::Format::Picture) band = premultiplied = Premultiplied(band);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, source.Size().x, rows, IsMask(source) ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
   }
   if (source.HowRead().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -80,6 +80,7 @@ void ParticleSystem::EmitBetween(double from, double to) {
 
 void ParticleSystem::Emit(double birth) {
   if (ParticleCount() >= maxParticles) return;
+  particles.reserve(maxParticles);
   const Quat toAxis = FromToRotation(kUp, shape.axis);
   const Ray launch = DrawLaunch();
   Particle particle{
