@@ -57,10 +57,13 @@ void GameManager::WirePartners() {
   FindRequired(uiManager, Object(), "UIManager");
   FindRequired(cameraManager, Object(), "CameraManager");
   waterLevelAnimationManager = Object().Get<WaterLevelAnimationManager>();
-  Log::WarningIf(!waterLevelAnimationManager,
-                 "[korvane] [オプション] WaterLevelAnimationManagerが見つかりません。水位アニメーション機能は無効です。");
+  Log::WarningIf(
+      !waterLevelAnimationManager,
+      "[korvane] [オプション] WaterLevelAnimationManagerが見つかりません。水位アニメーション機能は無効です。");
   if (!levelManager || !uiManager || !cameraManager) {
-    Log::Error("[korvane] ⚠️ 必須コンポーネントが不足しています。重複フィールド削除済みのため、分離クラスが必要です。");
+    Log::Error(
+        "[korvane] ⚠️ "
+        "必須コンポーネントが不足しています。重複フィールド削除済みのため、分離クラスが必要です。");
     SetEnabled(false);
   }
 
@@ -95,7 +98,8 @@ void GameManager::ListenToCamera() {
 
 void GameManager::OnCameraSwitchComplete() {
   if (cameraManager) cameraManager->SaveGameStartPosition();
-  if (!BallManager::Instance) return Log::Warning("[korvane] BallManager.Instanceが見つかりません - 岩をスポーンできません");
+  if (!BallManager::Instance)
+    return Log::Warning("[korvane] BallManager.Instanceが見つかりません - 岩をスポーンできません");
   try {
     LogFlow("[レベル開始] カメラ切り替え完了後の岩スポーン - 重複チェック付き");
     BallManager::Instance->SpawnBall();
@@ -136,7 +140,9 @@ void GameManager::StopAllBallRespawning() {
   if (BallManager::Instance) BallManager::Instance->StopAllRespawning();
 }
 
-void GameManager::OnDebugPrevLevel() { JumpToLevel(CurrentLevel() > 1 ? CurrentLevel() - 1 : GameConstants::MAX_DISPLAY_LEVEL); }
+void GameManager::OnDebugPrevLevel() {
+  JumpToLevel(CurrentLevel() > 1 ? CurrentLevel() - 1 : GameConstants::MAX_DISPLAY_LEVEL);
+}
 
 void GameManager::OnDebugNextLevel() { JumpToLevel(CurrentLevel() % GameConstants::MAX_DISPLAY_LEVEL + 1); }
 
@@ -163,7 +169,8 @@ void GameManager::ApplyDebugValues() {
 }
 
 void GameManager::LogThrowLockState() const {
-  Log::Info("[korvane] [投擲ロック] locked: {}, restarting: {}, canThrow: {}", isThrowingLocked, isRestarting, CanThrow());
+  Log::Info("[korvane] [投擲ロック] locked: {}, restarting: {}, canThrow: {}", isThrowingLocked, isRestarting,
+            CanThrow());
 }
 
 void GameManager::ToggleThrowLock() { isThrowingLocked ? UnlockThrowing() : LockThrowing(); }

@@ -19,9 +19,11 @@ namespace {
 
 constexpr float kNormalGravity = -9.81f;
 
-constexpr std::string_view kStrayNames[] = {
-    "BloodSplash_", "CliffImpact_", "ImpactFlashCanvas", "FlashOverlay", "Debris",           "Dust",   "Particle System",
-    "Effect",       "Enemy",        "RagdollHumanoid",   "Humanoid",     "JumpHumanRagdoll", "(Clone)"};
+constexpr std::string_view kStrayNames[] = {"BloodSplash_",    "CliffImpact_", "ImpactFlashCanvas",
+                                            "FlashOverlay",    "Debris",       "Dust",
+                                            "Particle System", "Effect",       "Enemy",
+                                            "RagdollHumanoid", "Humanoid",     "JumpHumanRagdoll",
+                                            "(Clone)"};
 constexpr std::string_view kProtectiveParentNames[] = {"Canvas", "UI", "Manager", "System"};
 constexpr std::string_view kEnemyNames[] = {"Enemy", "RagdollHumanoid", "JumpHumanRagdoll"};
 
@@ -55,7 +57,8 @@ void StageCleanupManager::RegisterEffect(Handle<SceneObject> effectObject, std::
   effectsByType[std::string(effectType)].push_back(effectObject);
 
   Log::WarningIf(enableDetailedLogging && std::ssize(activeEffectObjects) > maxTrackedEffects,
-                 "⚠️ エフェクト追跡数が上限({})を超過: {}", maxTrackedEffects, activeEffectObjects.size());
+                 "⚠️ エフェクト追跡数が上限({})を超過: {}", maxTrackedEffects,
+                 activeEffectObjects.size());
   Log::InfoIf(enableDetailedLogging, "📝 エフェクト登録: {} (タイプ: {})", effectObject->name, effectType);
 }
 
@@ -103,7 +106,8 @@ void StageCleanupManager::StopEffectSystems() const {
   }
   StopWaterProcessing();
   ResetTimeScale();
-  Log::InfoIf(enableDetailedLogging, "⏱️ タイムスケール正規化 ({})", TimeScaleManager::Instance ? "TimeScaleManager" : "直接");
+  Log::InfoIf(enableDetailedLogging, "⏱️ タイムスケール正規化 ({})",
+              TimeScaleManager::Instance ? "TimeScaleManager" : "直接");
   if (UIManager::Instance) UIManager::Instance->StopFastForwardBlink();
 }
 
@@ -111,7 +115,8 @@ void StageCleanupManager::StopWaterProcessing() const {
   const std::vector<Handle<WaterSplash>> surfaces = Scene::FindAll<WaterSplash>();
   for (const Handle<WaterSplash> water : surfaces) {
     auto& enemies = water->processingEnemies;
-    Log::InfoIf(enableDetailedLogging && !enemies.empty(), "🧽 WaterSplash処理リスト清理: {}個", enemies.size());
+    Log::InfoIf(enableDetailedLogging && !enemies.empty(), "🧽 WaterSplash処理リスト清理: {}個",
+                enemies.size());
     enemies.clear();
   }
   Log::InfoIf(enableDetailedLogging && !surfaces.empty(), "💧 WaterSplash処理停止完了: {}個", surfaces.size());

@@ -41,8 +41,9 @@ int BallManager::GetCurrentLevelSafely() {
   const int level = GameManager::Instance ? GameManager::Instance->CurrentLevel() : 1;
   const auto levels = Scene::Find<LevelManager>();
   if (!levels) return level;
-  Log::WarningIf(levels->CurrentLevel() != level, "[korvane] [レベル取得] レベル値不整合 - GameManager: {}, LevelManager: {}",
-                 level, levels->CurrentLevel());
+  Log::WarningIf(levels->CurrentLevel() != level,
+                 "[korvane] [レベル取得] レベル値不整合 - GameManager: {}, LevelManager: {}", level,
+                 levels->CurrentLevel());
   return levels->CurrentLevel();
 }
 
@@ -62,7 +63,8 @@ Handle<SceneObject> BallManager::FindWaitingRock(std::string_view purpose) {
   EraseDestroyed(allRocks);
   const auto waiting = std::ranges::find_if(allRocks, [this](auto rock) { return IsWaiting(rock); });
   if (waiting == allRocks.end()) return {};
-  Log::Warning("[korvane] [{}] currentBallを修正: {} → {}", purpose, currentBall ? currentBall->name : "", (*waiting)->name);
+  Log::Warning("[korvane] [{}] currentBallを修正: {} → {}", purpose, currentBall ? currentBall->name : "",
+               (*waiting)->name);
   return currentBall = *waiting;
 }
 
@@ -92,7 +94,8 @@ void BallManager::Spawn() {
   if (HasActiveThrowableRock()) return LogFlow("[重複防止] 投擲可能な岩が存在 - {}", GetThrowableRockStatus());
   if (currentBall && !currentBall->IsActive()) currentBall = nullptr;
   DestroyCurrentBall();
-  if (const auto camera = Scene::Find<CameraManager>(); camera && resetCameraOnSpawn) camera->ForceResetCameraPosition();
+  if (const auto camera = Scene::Find<CameraManager>(); camera && resetCameraOnSpawn)
+    camera->ForceResetCameraPosition();
 
   const Template source = SelectRandomObject();
   if (!source || !spawnPoint) return Log::Error("The selected throwable object or the spawn point is not set.");
@@ -148,7 +151,8 @@ void BallManager::OnStageChanged(int newLevel) {
 void BallManager::ReplaceCurrentThrowableObject() {
   if (!IsWaiting(currentBall)) return;
   const Template source = SelectRandomObject();
-  if (!source) return Log::Error("[korvane] [投擲物置き換え] 新投擲物が見つかりません: インデックス{}", currentStageObjectIndex);
+  if (!source)
+    return Log::Error("[korvane] [投擲物置き換え] 新投擲物が見つかりません: インデックス{}", currentStageObjectIndex);
   if (!spawnPoint) return Log::Error("[korvane] [投擲物置き換え] spawnPointが未設定のため置き換えを中止");
   currentBall->DestroyNow();
   currentBall = MakeRock(source, /*prefersHand=*/false);

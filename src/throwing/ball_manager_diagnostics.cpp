@@ -50,7 +50,8 @@ void BallManager::DebugSpawnPoses() const {
 }
 
 void BallManager::TestThrowableRockCheck() {
-  const auto count = std::ranges::count_if(Scene::FindAll<RockController>(), [](auto rock) { return rock->IsEnabled(); });
+  const auto count =
+      std::ranges::count_if(Scene::FindAll<RockController>(), [](auto rock) { return rock->IsEnabled(); });
   Log::Info("[korvane] 投擲可能な岩: {}個", count);
   Log::WarningIf(count > 1, "[korvane] 投擲可能な岩が重複しています: {}個", count);
 }

@@ -47,8 +47,9 @@ int GameBalanceConfig::CalculateScore(int baseScore, bool hitWithOldRock, int si
 }
 
 std::string GameBalanceConfig::GetBalanceInfo(int oldRockCount) const {
-  return fmt::format("ゲームバランス情報:\n- 古い岩数: {}\n- 追加敵数: {}\n- 敵HP倍率: {}x\n- スコア倍率: {}x\n- 新岩質量: {}x",
-                     oldRockCount, enableDifficultyAdjustment ? oldRockCount * enemiesPerOldRock : 0,
-                     CalculateEnemyHealth(1, oldRockCount), enableScoreAdjustment ? oldRockScoreMultiplier : 1,
-                     GetNewRockMass(1, oldRockCount));
+  return fmt::format(
+      "ゲームバランス情報:\n- 古い岩数: {}\n- 追加敵数: {}\n- 敵HP倍率: {}x\n- スコア倍率: {}x\n- 新岩質量: {}x",
+      oldRockCount, enableDifficultyAdjustment ? oldRockCount * enemiesPerOldRock : 0,
+      CalculateEnemyHealth(1, oldRockCount), enableScoreAdjustment ? oldRockScoreMultiplier : 1,
+      GetNewRockMass(1, oldRockCount));
 }

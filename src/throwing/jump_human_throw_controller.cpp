@@ -75,7 +75,8 @@ void JumpHumanThrowController::ResetRotation() {
 // The hand
 
 bool JumpHumanThrowController::IsHandAnimated() const {
-  return isAnimatorReady && handLocator && handLocator->Position().y - Object().Position().y <= TPOSE_DETECTION_THRESHOLD;
+  return isAnimatorReady && handLocator &&
+         handLocator->Position().y - Object().Position().y <= TPOSE_DETECTION_THRESHOLD;
 }
 
 Vec3 JumpHumanThrowController::GetHandWorldPosition() const {

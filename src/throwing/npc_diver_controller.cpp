@@ -47,7 +47,8 @@ void NPCDiverController::SwitchToPhysics() {
 
 Vec3 NPCDiverController::CalculateJumpForce(Vec3 target) const {
   const Vec3 offset = target - Object().Position();
-  const float speed = std::min(TrajectoryCalculator::SpeedToReach(offset, verticalAngle).value_or(maxJumpForce), maxJumpForce);
+  const float speed =
+      std::min(TrajectoryCalculator::SpeedToReach(offset, verticalAngle).value_or(maxJumpForce), maxJumpForce);
   const float spread = jumpPowerRandomPercent / 100;
   const Vec3 velocity =
       TrajectoryCalculator::DirectionToward(offset, verticalAngle) * speed * (1 + Random::Range(-spread, spread));

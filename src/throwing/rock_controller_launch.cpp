@@ -93,8 +93,9 @@ void RockController::DropRockWithDragPower(float power, float heading) {
 bool RockController::TryLetGo() {
   if (!rb) return false;
   if (const Handle<GameManager> game = GameManager::Instance; game && !game->CanThrow()) {
-    Log::InfoIf(showRespawnDebug, "[korvane] [投擲ロック] {}",
-                game->IsThrowingLocked() ? "投擲がロックされているため動作をスキップ" : "ゲーム再開中のため投擲をスキップ");
+    Log::InfoIf(
+        showRespawnDebug, "[korvane] [投擲ロック] {}",
+        game->IsThrowingLocked() ? "投擲がロックされているため動作をスキップ" : "ゲーム再開中のため投擲をスキップ");
     return false;
   }
   rb->SetKinematic(false);

@@ -34,7 +34,8 @@ void RockStuckDetector::ResetStuckDetector() {
 void RockStuckDetector::OnFrame() {
   if (!isMonitoring || !rb || Time::Since(throwTime) < THROW_GRACE_PERIOD) return;
   const StillnessTimer::Limits limits{stuckVelocityThreshold, stuckDistanceThreshold, positionCheckInterval};
-  if (stillness.Observe(Object().Position(), Length(rb->Velocity()), limits) && stillness.Seconds() >= stuckTimeThreshold) {
+  if (stillness.Observe(Object().Position(), Length(rb->Velocity()), limits) &&
+      stillness.Seconds() >= stuckTimeThreshold) {
     OnRockStuck();
   }
 }
@@ -49,7 +50,7 @@ void RockStuckDetector::OnRockStuck() {
 }
 
 void RockStuckDetector::DebugStatus() const {
-  Log::Info("[korvane] [岩スタック検知] monitoring: {}, timer: {:.2f}/{}, speed: {:.2f}/{}, moved: {:.2f}/{}", isMonitoring,
-            stillness.Seconds(), stuckTimeThreshold, rb ? Length(rb->Velocity()) : 0, stuckVelocityThreshold,
-            stillness.MovedSinceCheck(Object().Position()), stuckDistanceThreshold);
+  Log::Info("[korvane] [岩スタック検知] monitoring: {}, timer: {:.2f}/{}, speed: {:.2f}/{}, moved: {:.2f}/{}",
+            isMonitoring, stillness.Seconds(), stuckTimeThreshold, rb ? Length(rb->Velocity()) : 0,
+            stuckVelocityThreshold, stillness.MovedSinceCheck(Object().Position()), stuckDistanceThreshold);
 }

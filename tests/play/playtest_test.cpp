@@ -1,7 +1,7 @@
 #include "engine/platform/store.h"
-#include "support/play_test.h"
 #include "playtest/players.h"
 #include "playtest/referee.h"
+#include "support/play_test.h"
 
 namespace {
 

@@ -42,7 +42,10 @@ class SpectacleTest : public PlayTest {
     return {{kAimed, kAutoFlip, "enableLandingMarker", "enableDollyZoom", "enableUnderwaterCameraFollow",
              "enableConcentrationLineEffect", "enableSwipeTrailDisplay", "enableWaterFlashEffect", "enableZumoClipMode",
              "enableHappening"},
-            stage.waterHeight, furnish, StandEdge::Rail, R"("happeningSettings": "Lottery")"};
+            stage.waterHeight,
+            furnish,
+            StandEdge::Rail,
+            R"("happeningSettings": "Lottery")"};
   }
 
   static void ProvideLottery(const std::string& happening) {

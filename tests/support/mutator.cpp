@@ -8,14 +8,41 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kWholeNumbers[] = {0,         1,         -1,        2,           7,         9999,
-                                     10'000,    1'000'000, INT32_MAX, INT32_MAX - 1, INT32_MIN, int64_t{1} << 31,
-                                     int64_t{1} << 62, INT64_MAX, INT64_MIN, INT64_MIN + 3'155'378'975'999'999'999};
-constexpr double kFractions[] = {0.0,  -0.0, 1e-45, 1e-20, 1e-4, 0.5,  -0.5,  10.7,   50,
+constexpr int64_t kWholeNumbers[] = {0,
+                                     1,
+                                     -1,
+                                     2,
+                                     7,
+                                     9999,
+                                     10'000,
+                                     1'000'000,
+                                     INT32_MAX,
+                                     INT32_MAX - 1,
+                                     INT32_MIN,
+                                     int64_t{1} << 31,
+                                     int64_t{1} << 62,
+                                     INT64_MAX,
+                                     INT64_MIN,
+                                     INT64_MIN + 3'155'378'975'999'999'999};
+constexpr double kFractions[] = {0.0,  -0.0, 1e-45, 1e-20, 1e-4, 0.5,  -0.5,  10.7, 50,
                                  -900, 1e4,  -1e6,  1e12,  1e25, 3e38, -3e38, 1e300};
-constexpr std::string_view kTexts[] = {
-    "",        " ",     "_",   "/",          "../../etc/passwd", "{}",      "[",    "{0} %s %n",   "null",
-    "nan",     "-1e99", "\n\n", "岩を投げる、", "🌊‍🪨️",             "\U0010FFFF", {"a\0b", 3}, "LevelTables/20"};
+constexpr std::string_view kTexts[] = {"",
+                                       " ",
+                                       "_",
+                                       "/",
+                                       "../../etc/passwd",
+                                       "{}",
+                                       "[",
+                                       "{0} %s %n",
+                                       "null",
+                                       "nan",
+                                       "-1e99",
+                                       "\n\n",
+                                       "岩を投げる、",
+                                       "🌊‍🪨️",
+                                       "\U0010FFFF",
+                                       {"a\0b", 3},
+                                       "LevelTables/20"};
 constexpr std::string_view kSvgNumbers[] = {"0", "-1", "1e-30", "4096", "100000", "1e38", "-1e38", "1e999", "nan", ""};
 
 void Collect(json& value, std::vector<json*>& places) {
@@ -119,7 +146,8 @@ std::string Mutator::Svg(std::string svg) {
   constexpr size_t kRootLength = 100;
   for (size_t changes = 1 + Below(3); changes > 0; --changes) {
     const size_t first = svg.find_first_of("0123456789", Below(OneIn(4) ? kRootLength : svg.size()));
-    if (first != std::string::npos) svg.replace(first, svg.find_first_not_of("0123456789.", first) - first, Pick(kSvgNumbers));
+    if (first != std::string::npos)
+      svg.replace(first, svg.find_first_not_of("0123456789.", first) - first, Pick(kSvgNumbers));
   }
   return svg;
 }

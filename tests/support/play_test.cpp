@@ -10,8 +10,9 @@ void Require(bool happened, const std::string& complaint) {
 
 /// Returns the level's load path, as a JSON string.
 std::string ProvideLevel(size_t index, const TestLevel& level) {
-  Assets::Provide(fmt::format("Test/Level{}.json", index),
-                  fmt::format(R"({{"cliffPrefabPath": "Test/{}", "waterHeight": {}}})", level.cliff, level.waterHeight));
+  Assets::Provide(
+      fmt::format("Test/Level{}.json", index),
+      fmt::format(R"({{"cliffPrefabPath": "Test/{}", "waterHeight": {}}})", level.cliff, level.waterHeight));
   return fmt::format(R"("Test/Level{}")", index);
 }
 
@@ -57,7 +58,9 @@ void PlayTest::Provide(const TestTable& table) {
 
 // Playing
 
-void PlayTest::ThrowStone(Flick flick) { Require(driver->ThrowStone(flick) && driver->AwaitGoal(), "no goal appeared"); }
+void PlayTest::ThrowStone(Flick flick) {
+  Require(driver->ThrowStone(flick) && driver->AwaitGoal(), "no goal appeared");
+}
 
 void PlayTest::DiveAt(Vec3 target) { Require(driver->DiveAt(target), "the diver did not take off"); }
 

@@ -23,7 +23,7 @@ struct TestLevel {
 /// A table of the test's own, played on a bare plank over the sea. What it does not name keeps its default.
 struct TestTable {
   std::vector<std::string_view> switchedOn;
-  float waterHeight = -44;              ///< Of the first level, whose cliff is "A".
+  float waterHeight = -44;         ///< Of the first level, whose cliff is "A".
   Builder furnish;                 ///< Adds to the cliff, whose space is the world's.
   std::optional<StandEdge> stand;  ///< The game's own railed stand, in place of the plank.
   std::string values;              ///< Further members of the table's JSON.

@@ -1,11 +1,11 @@
 // The computer-controlled divers, as the cliffs place them.
 
+#include "content/figures/figures.h"
 #include "content/stones/stones.h"
 #include "diver/ragdoll/jump_human_cliff_impact_detector.h"
 #include "flow/water/goal_sphere_system.h"
 #include "support/play_test.h"
 #include "throwing/npc_diver_controller.h"
-#include "content/figures/figures.h"
 
 namespace {
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "bench/timed_host.h"
 #include "engine/engine.h"
 #include "playtest/driver.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
+
 #include "engine/platform/headless_host.h"
 
 /// What one frame took. Times are milliseconds.

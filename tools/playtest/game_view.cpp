@@ -1,5 +1,6 @@
 #include "playtest/game_view.h"
 
+#include "content/stones/stones.h"
 #include "diver/aiming/parabolic_jump_trajectory.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/ragdoll/jump_human_cliff_impact_detector.h"
@@ -13,7 +14,6 @@
 #include "interface/ui_manager.h"
 #include "presentation/camera/camera_manager.h"
 #include "services/sdk/local_ad_screens.h"
-#include "content/stones/stones.h"
 
 std::string_view NameOf(Phase phase) {
   constexpr std::array kNames{"waiting", "ready", "stone", "goal", "aim", "dive", "ragdoll", "cleared", "failed", "ad"};

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "content/world/paints.h"
 #include "engine/animation/animation_graph.h"
 #include "engine/assets/assets.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
-#include "content/world/paints.h"
 
 class RigidBody;
 

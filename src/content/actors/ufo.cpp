@@ -42,7 +42,12 @@ void ModelLamps(MeshBuilder& lamps) {
 /// The pilot leans back to stare at the camera.
 void ModelPilot(MeshBuilder& pilot) {
   pilot.Sphere(0.33f, 10).Taper(0.6f, 1.25f).Scale(1, 1.1f, 0.8f).Paint(kAlienGreen);
-  pilot.Sphere(0.1f, 8).Scale(0.8f, 1.35f, 0.5f).Rotate(0, 0, -35).Move(0.14f, 0.02f, -0.22f).Paint(kCharcoal).MirrorX();
+  pilot.Sphere(0.1f, 8)
+      .Scale(0.8f, 1.35f, 0.5f)
+      .Rotate(0, 0, -35)
+      .Move(0.14f, 0.02f, -0.22f)
+      .Paint(kCharcoal)
+      .MirrorX();
   pilot.Rod({0.12f, 0.3f, 0}, {0.22f, 0.46f, 0}, 0.02f, 0.015f, 4).Paint(kAlienGreen).MirrorX();
   pilot.Sphere(0.05f, 6).Move(0.22f, 0.46f, 0).Paint(Color::Hex(0xFFE14D)).MirrorX();
   pilot.All().Rotate(55, 0, 0).Move(0, 0.55f, -0.03f);

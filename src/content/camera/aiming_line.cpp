@@ -1,13 +1,13 @@
 #include "content/camera/aiming_line.h"
 
 #include "content/camera/dotted_arc.h"
+#include "content/screens/theme.h"
+#include "content/world/markers.h"
 #include "diver/aiming/parabolic_jump_trajectory.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/scene_contract.h"
-#include "content/world/markers.h"
-#include "content/screens/theme.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ class LandingSight : public Component {
 
   void OnAfterFrame() override {
     if (!marker->IsActive()) return;
-    marker->SetLocalScale(
-        Vec3(DistanceFromCamera(marker->Position()) * kMarkerSizePerMetre));
+    marker->SetLocalScale(Vec3(DistanceFromCamera(marker->Position()) * kMarkerSizePerMetre));
   }
 
   Handle<SceneObject> marker;

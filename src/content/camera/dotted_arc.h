@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/renderers/line_renderer.h"
 
 /// Shows a flight as dots that march from its first point to its last. The player looks down along the plane of the

@@ -1,12 +1,12 @@
 #include "content/cliffs/stand.h"
 
 #include "content/effects/effects.h"
+#include "content/world/paints.h"
 #include "diver/jump_trigger_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "flow/scene_contract.h"
-#include "content/world/paints.h"
 
 namespace {
 

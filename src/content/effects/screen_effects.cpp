@@ -1,5 +1,6 @@
 #include "content/effects/effects.h"
 #include "content/effects/particles.h"
+#include "content/world/markers.h"
 #include "engine/assets/bitmap.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/scene/scene.h"
@@ -8,12 +9,11 @@
 #include "presentation/effects/ragdoll_impact_effects.h"
 #include "presentation/effects/swipe_trail_renderer.h"
 #include "presentation/effects/water_flash_effect.h"
-#include "content/world/markers.h"
 
 namespace {
 
 constexpr int kFlashSortingOrder = -1;  ///< Under the HUD.
-constexpr int kDrawingOrder = 10;  ///< Of the speed lines and the bubbles: after the splashes.
+constexpr int kDrawingOrder = 10;       ///< Of the speed lines and the bubbles: after the splashes.
 
 /// A sliver that points at the origin from far outside the view, for a plane one metre before the camera.
 SharedMesh SpeedLineMesh() {
@@ -43,7 +43,8 @@ SceneObject& AddSpeedLines(SceneObject& camera) {
 }
 
 ParticleSystem& AddBubbles(SceneObject& camera) {
-  ParticleSystem& bubbles = AddParticles(camera, "Bubbles", OnTopMaterial(kDrawingOrder, BubbleSprite()), {0, -0.5f, 3});
+  ParticleSystem& bubbles =
+      AddParticles(camera, "Bubbles", OnTopMaterial(kDrawingOrder, BubbleSprite()), {0, -0.5f, 3});
   bubbles.playsOnEnable = false;
   bubbles.followsEmitter = true;
   bubbles.bursts = {{34, 0}};

@@ -17,11 +17,12 @@ const Posture kSwan =
 const Posture kArrow =
     Posture{.hips = {152, 0, 0}, .back = {4, 0, 0}, .head = {2, 0, 0}}.WithArms(kOverhead).WithLegs(kStretchedLeg);
 
-const Posture kTreading = Posture{.hips = {14, 0, 0},
-                                  .head = {-24, 0, 0},
-                                  .leftLeg = Leg{{-48, 0, 14}, 75, 35},
-                                  .rightLeg = Leg{{-8, 0, 10}, 25, 50}}
-                              .WithArms({{0, -42, 72}, 35, {0, 20, 0}});
+const Posture kTreading = Posture{
+    .hips = {14, 0, 0},
+    .head = {-24, 0, 0},
+    .leftLeg = Leg{{-48, 0, 14}, 75, 35},
+    .rightLeg = Leg{
+        {-8, 0, 10}, 25, 50}}.WithArms({{0, -42, 72}, 35, {0, 20, 0}});
 
 }  // namespace
 

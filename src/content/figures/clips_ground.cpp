@@ -1,6 +1,6 @@
-#include "content/figures/clips.h"
-
 #include <functional>
+
+#include "content/figures/clips.h"
 #include "content/figures/posture.h"
 
 namespace Clips {
@@ -13,9 +13,9 @@ using Step = Posture::Step;
 const Arm kLooseArm{{2, 0, 17}, 22};
 const Arm kHandOnHip{{48, -72, 0}, 98, {0, 0, 25}};
 
-const Posture kAtEase = Posture{.shift = {0, -0.015f, 0}, .back = {-3, 0, 0}, .head = {-4, 0, 0}}
-                            .WithArms(kLooseArm)
-                            .WithLegs(Step{.outward = 0.15f, .forward = 0.04f, .turnOut = 14});
+const Posture kAtEase =
+    Posture{.shift = {0, -0.015f, 0}, .back = {-3, 0, 0}, .head = {-4, 0, 0}}.WithArms(kLooseArm).WithLegs(
+        Step{.outward = 0.15f, .forward = 0.04f, .turnOut = 14});
 
 /// The thrower's stance. The stone that flies is made where this pose holds it.
 const Posture kHoldingStone{.shift = {0.015f, -0.015f, -0.02f},
@@ -51,15 +51,19 @@ AnimationClip Stride(const Gait& gait) {
                          .rightArm = {{gait.armSwing, 0, 14}, gait.elbow},
                          .leftLeg = Step{0.09f, -gait.stride, gait.lift * 0.6f, 4, 45},
                          .rightLeg = Step{0.09f, gait.stride, 0.02f, 4, -16}};
-  const Posture passing = Posture{.shift = {0.015f, -0.02f, 0},
-                                  .hips = {gait.lean / 2, 0, 3},
-                                  .back = {gait.lean / 2, 0, -4},
-                                  .head = {-gait.lean, 0, 0},
-                                  .leftLeg = Step{0.09f, -0.06f, gait.lift, 4, 30},
-                                  .rightLeg = Step{0.08f, 0, 0, 4, 0}}
-                              .WithArms({{0, 0, 13}, gait.elbow});
+  const Posture passing = Posture{
+      .shift = {0.015f, -0.02f, 0},
+      .hips = {gait.lean / 2, 0, 3},
+      .back = {gait.lean / 2, 0, -4},
+      .head = {-gait.lean, 0, 0},
+      .leftLeg = Step{0.09f, -0.06f, gait.lift, 4, 30},
+      .rightLeg = Step{0.08f, 0, 0, 4,
+                       0}}.WithArms({{0, 0, 13}, gait.elbow});
   const float beat = gait.seconds / 4;
-  return {.keys = {{0, reaching}, {beat, passing}, {2 * beat, reaching.Mirrored()}, {3 * beat, passing.Mirrored()},
+  return {.keys = {{0, reaching},
+                   {beat, passing},
+                   {2 * beat, reaching.Mirrored()},
+                   {3 * beat, passing.Mirrored()},
                    {4 * beat, reaching}},
           .loops = true,
           .events = {{0, "OnFootstep"}, {2 * beat, "OnFootstep"}}};
@@ -87,14 +91,26 @@ AnimationClip Stand() {
     p.leftArm = {{-22, 0, 24}, 40};
     p.rightArm = {{16, 0, 26}, 14};
   });
-  return {.keys = {{0, kAtEase}, {1, breathingIn}, {1.9f, kAtEase}, {2.7f, peering}, {3.6f, peeringRight}, {4.4f, kAtEase},
-                   {4.8f, loosening}, {5.2f, loosening.Mirrored()}, {5.6f, loosening}, {6.2f, kAtEase}},
+  return {.keys = {{0, kAtEase},
+                   {1, breathingIn},
+                   {1.9f, kAtEase},
+                   {2.7f, peering},
+                   {3.6f, peeringRight},
+                   {4.4f, kAtEase},
+                   {4.8f, loosening},
+                   {5.2f, loosening.Mirrored()},
+                   {5.6f, loosening},
+                   {6.2f, kAtEase}},
           .loops = true};
 }
 
-AnimationClip Walk() { return Stride({.seconds = 0.72f, .stride = 0.32f, .lift = 0.12f, .lean = 5, .armSwing = 28, .elbow = 24}); }
+AnimationClip Walk() {
+  return Stride({.seconds = 0.72f, .stride = 0.32f, .lift = 0.12f, .lean = 5, .armSwing = 28, .elbow = 24});
+}
 
-AnimationClip Run() { return Stride({.seconds = 0.54f, .stride = 0.46f, .lift = 0.3f, .lean = 18, .armSwing = 50, .elbow = 82}); }
+AnimationClip Run() {
+  return Stride({.seconds = 0.54f, .stride = 0.46f, .lift = 0.3f, .lean = 18, .armSwing = 50, .elbow = 82});
+}
 
 /// Tosses the stone twice, then looks for a good spot out at sea.
 AnimationClip WeighStone() {
@@ -113,10 +129,13 @@ AnimationClip WeighStone() {
 
   AnimationClip clip{.keys = {{0, kHoldingStone}}, .loops = true};
   for (const float start : {0.6f, 1.6f}) {
-    clip.keys.insert(clip.keys.end(), {{start, dipped}, {start + 0.12f, flicked, Ease::In}, {start + 0.41f, aloft, Ease::Out},
+    clip.keys.insert(clip.keys.end(), {{start, dipped},
+                                       {start + 0.12f, flicked, Ease::In},
+                                       {start + 0.41f, aloft, Ease::Out},
                                        {start + 0.7f, flicked, Ease::In}});
   }
-  clip.keys.insert(clip.keys.end(), {{2.45f, dipped, Ease::Out}, {2.9f, kHoldingStone}, {3.7f, scanning}, {4.8f, kHoldingStone}});
+  clip.keys.insert(clip.keys.end(),
+                   {{2.45f, dipped, Ease::Out}, {2.9f, kHoldingStone}, {3.7f, scanning}, {4.8f, kHoldingStone}});
   return clip;
 }
 
@@ -163,8 +182,13 @@ AnimationClip Throw() {
                                  .rightArm = {{-10, -100, 62}, 26, {0, 10, 0}},
                                  .leftLeg = frontFoot,
                                  .rightLeg = Step{0.16f, -0.3f, 0.2f, -5, 60}};
-  return {.keys = {{0, kHoldingStone}, {0.14f, gathered}, {0.52f, woundUp}, {0.7f, striding}, {kThrowRelease, releasing},
-                   {0.98f, followingThrough}, {1.5f, kAtEase}},
+  return {.keys = {{0, kHoldingStone},
+                   {0.14f, gathered},
+                   {0.52f, woundUp},
+                   {0.7f, striding},
+                   {kThrowRelease, releasing},
+                   {0.98f, followingThrough},
+                   {1.5f, kAtEase}},
           .events = {{0, "OnThrowStart"}, {kThrowRelease, "OnThrowRelease"}, {1.5f, "OnThrowComplete"}}};
 }
 
@@ -184,13 +208,18 @@ AnimationClip Wave() {
 }
 
 AnimationClip Cheer() {
-  const Posture crouched =
-      Posture{.shift = {0, -0.16f, -0.04f}, .hips = {14, 0, 0}, .head = {-20, 0, 0}}.WithArms({{-40, 0, 45}, 115}).WithLegs(kAtEase.leftLeg);
+  const Posture crouched = Posture{.shift = {0, -0.16f, -0.04f}, .hips = {14, 0, 0}, .head = {-20, 0, 0}}
+                               .WithArms({{-40, 0, 45}, 115})
+                               .WithLegs(kAtEase.leftLeg);
   const Posture leaping = Posture{.shift = {0, 0.2f, 0}, .back = {-12, 0, 0}, .head = {-26, 0, 0}}
                               .WithArms({{0, -10, 145}, 10, {0, 80, 0}})
                               .WithLegs(Step{0.17f, -0.08f, 0.28f, 14, 45});
   const Posture landing = kAtEase.WithArms({{-15, -10, 115}, 45, {0, 60, 0}});
-  return {.keys = {{0, crouched}, {0.14f, landing}, {0.34f, leaping, Ease::Out}, {0.54f, landing, Ease::In}, {0.8f, crouched}},
+  return {.keys = {{0, crouched},
+                   {0.14f, landing},
+                   {0.34f, leaping, Ease::Out},
+                   {0.54f, landing, Ease::In},
+                   {0.8f, crouched}},
           .loops = true};
 }
 
@@ -211,19 +240,27 @@ AnimationClip Point() {
     p.back.x = 0;
     p.head = {-24, -40, 0};
   });
-  return {.keys = {{0, pointing}, {0.3f, drawnBack}, {0.5f, pointing}, {0.8f, drawnBack}, {1, pointing}, {1.8f, pointing},
-                   {2.3f, lookingRound}, {3.1f, lookingRound}, {3.6f, pointing}},
+  return {.keys = {{0, pointing},
+                   {0.3f, drawnBack},
+                   {0.5f, pointing},
+                   {0.8f, drawnBack},
+                   {1, pointing},
+                   {1.8f, pointing},
+                   {2.3f, lookingRound},
+                   {3.1f, lookingRound},
+                   {3.6f, pointing}},
           .loops = true};
 }
 
 AnimationClip Sit() {
-  const Posture swinging = Posture{.shift = {0, -0.77f, 0},
-                                   .hips = {-18, 0, 0},
-                                   .back = {-2, 0, 1},
-                                   .head = {2, 5, 0},
-                                   .leftLeg = Leg{{-70, 8, 0}, 45, 30},
-                                   .rightLeg = Leg{{-68, 8, 0}, 88, 20}}
-                               .WithArms({{44, 0, 16}, 6, {0, 0, 70}});
+  const Posture swinging = Posture{
+      .shift = {0, -0.77f, 0},
+      .hips = {-18, 0, 0},
+      .back = {-2, 0, 1},
+      .head = {2, 5, 0},
+      .leftLeg = Leg{{-70, 8, 0}, 45, 30},
+      .rightLeg = Leg{
+          {-68, 8, 0}, 88, 20}}.WithArms({{44, 0, 16}, 6, {0, 0, 70}});
   return {.keys = {{0, swinging}, {0.9f, swinging.Mirrored()}, {1.8f, swinging}}, .loops = true};
 }
 

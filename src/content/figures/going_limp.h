@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "content/figures/person.h"
 #include "engine/scene/component.h"
 

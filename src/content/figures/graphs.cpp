@@ -54,7 +54,8 @@ SharedGraph ThrowerGraph() { return Shared("People/Thrower", AddThrow); }
 
 SharedGraph DiverGraph() {
   return Shared("People/Diver", [](AnimationGraph& graph) {
-    graph.AddBlendState("Move", "Speed", {{0, Clips::Stand()}, {0.4f, Clips::Walk()}, {1, Clips::Walk()}, {2, Clips::Run()}});
+    graph.AddBlendState("Move", "Speed",
+                        {{0, Clips::Stand()}, {0.4f, Clips::Walk()}, {1, Clips::Walk()}, {2, Clips::Run()}});
     AddDive(graph, "JumpStart");
     graph.AddTransition("Move", "JumpStart", When::True("Jump"), 0.07f)
         .AddTransition(AnimationGraph::kAnyState, "Move", When::False("Jump"), 0.2f);

@@ -42,7 +42,8 @@ void AddFace(MeshBuilder& head, const Look& look) {
   const Color brow = look.hair == Look::Hair::SwimCap ? kPupil : look.hairColor.Shaded(0.7f);
   head.Sphere(1, 16).Warp([](Vec3 point) { return OnSkull(point); }).Paint(look.skin).Smooth();
   AddPatch(head, 0, -15, {0.019f, 0.018f, 0.024f}, 0, blush);
-  AddStroke(head, {{-21, -28, 0.002f}, {-11, -34, 0.0045f}, {0, -35.5f, 0.0055f}, {11, -34, 0.0045f}, {21, -28, 0.002f}},
+  AddStroke(head,
+            {{-21, -28, 0.002f}, {-11, -34, 0.0045f}, {0, -35.5f, 0.0055f}, {11, -34, 0.0045f}, {21, -28, 0.002f}},
             Color::Hex(0x6E2A26));
 
   MeshBuilder half;
@@ -72,8 +73,8 @@ void AddLock(MeshBuilder& head, Vec3 root, Vec3 tip, float width, float flick, C
   const auto section = [&](float t, float lift, float girth) {
     return MeshBuilder::Section{OnSkull(Normalized(Lerp(root, tip, t)), lift + flick * t * t), width * girth, 0.55f};
   };
-  head.Tube({section(0, 0.006f, 0.5f), section(0.35f, 0.022f, 1), section(0.7f, 0.024f, 0.75f), section(1, 0.02f, 0)}, 5,
-            Normalized(Cross(root, tip)))
+  head.Tube({section(0, 0.006f, 0.5f), section(0.35f, 0.022f, 1), section(0.7f, 0.024f, 0.75f), section(1, 0.02f, 0)},
+            5, Normalized(Cross(root, tip)))
       .Gradient(color.Shaded(0.85f), color.Shaded(1.3f), tip - root)
       .Smooth(60);
 }
@@ -88,7 +89,8 @@ void AddTousledHair(MeshBuilder& head, Color color) {
   const Quat crown = Euler(-24, 0, 0);
   RandomStream random(7);
   AddScalp(head, 0.012f).Paint(color.Shaded(0.8f));
-  for (const Ring ring : {Ring{6, 2, 46, 0.042f, 0.05f}, Ring{10, 28, 74, 0.046f, 0.034f}, Ring{11, 58, 104, 0.042f, 0.012f}}) {
+  for (const Ring ring :
+       {Ring{6, 2, 46, 0.042f, 0.05f}, Ring{10, 28, 74, 0.046f, 0.034f}, Ring{11, 58, 104, 0.042f, 0.012f}}) {
     for (int tuft = 0; tuft < ring.tufts; ++tuft) {
       const float yaw = 360 * (static_cast<float>(tuft) + 0.3f) / static_cast<float>(ring.tufts);
       const Vec3 tip = crown * Toward(yaw + 14, 90 - ring.to - random.Range(-5.0f, 5.0f));
@@ -131,7 +133,9 @@ void AddHair(MeshBuilder& head, const Look& look) {
       return AddCurls(head, color);
     case Look::Hair::Ponytail:
       AddCombedHair(head, look, Toward(180, 38));
-      head.Tube(Rounded({{{0, 0.1f, -0.12f}, 0.026f}, {{0, 0.12f, -0.2f}, 0.054f}, {{0.01f, 0, -0.26f}, 0.048f},
+      head.Tube(Rounded({{{0, 0.1f, -0.12f}, 0.026f},
+                         {{0, 0.12f, -0.2f}, 0.054f},
+                         {{0.01f, 0, -0.26f}, 0.048f},
                          {{0.02f, -0.16f, -0.24f}, 0}}))
           .Gradient(color.Shaded(0.9f), color.Shaded(1.1f))
           .Smooth();
@@ -161,7 +165,11 @@ void AddGoggles(MeshBuilder& head, float lift) {
 
   for (const float yaw : {-23.0f, 23.0f}) {
     const Vec3 direction = Toward(yaw, kPitch);
-    head.Torus(0.036f, 0.011f, 10, 5).Aim(direction).Move(OnSkull(direction, lift + 0.014f)).Paint(kGoggleFrame).Smooth();
+    head.Torus(0.036f, 0.011f, 10, 5)
+        .Aim(direction)
+        .Move(OnSkull(direction, lift + 0.014f))
+        .Paint(kGoggleFrame)
+        .Smooth();
     AddPatch(head, yaw, kPitch, {0.036f, 0.036f, 0.016f}, lift + 0.012f, kGoggleLens)
         .Gradient(kGoggleLens.Shaded(0.7f), Lerp(kGoggleLens, kWhite, 0.5f));
   }

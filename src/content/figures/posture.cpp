@@ -31,7 +31,8 @@ LimbAngles Reach(const Posture::Step& step, const Posture& posture) {
   // The knee points where the toes do, and bends until the leg is as long as the way to the ankle.
   const float twist = step.turnOut - posture.hips.y;
   const Vec3 way = ClampLength(Inverse(hips * Euler(0, twist, 0)) * (ankle - socket), thigh + shin);
-  const float knee = std::acos(std::clamp((LengthSquared(way) - thigh * thigh - shin * shin) / (2 * thigh * shin), -1.0f, 1.0f));
+  const float knee =
+      std::acos(std::clamp((LengthSquared(way) - thigh * thigh - shin * shin) / (2 * thigh * shin), -1.0f, 1.0f));
   const float drop = thigh + shin * std::cos(knee);
   const float spread = std::asin(std::clamp(way.x / drop, -1.0f, 1.0f));
   const float swing = std::atan2(-way.z, -way.y) - std::atan2(shin * std::sin(knee), drop * std::cos(spread));
@@ -50,8 +51,14 @@ LimbAngles RightLegAngles(const Posture& posture) {
 }  // namespace
 
 Posture Posture::Mirrored() const {
-  return {{-shift.x, shift.y, shift.z}, MirroredAngles(hips), MirroredAngles(back), MirroredAngles(head),
-          rightArm, leftArm, rightLeg, leftLeg};
+  return {{-shift.x, shift.y, shift.z},
+          MirroredAngles(hips),
+          MirroredAngles(back),
+          MirroredAngles(head),
+          rightArm,
+          leftArm,
+          rightLeg,
+          leftLeg};
 }
 
 Posture Posture::WithArms(const Arm& both) const {

@@ -1,13 +1,13 @@
 #include "content/goal/goal_marker.h"
 
+#include "content/screens/theme.h"
+#include "content/world/markers.h"
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
-#include "content/world/markers.h"
-#include "content/screens/theme.h"
 
 namespace {
 

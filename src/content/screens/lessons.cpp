@@ -3,13 +3,13 @@
 #include "content/goal/goal_marker.h"
 #include "content/screens/widgets.h"
 #include "content/services/service_layer.h"
-#include "diver/jump_human_flick_jump_controller.h"
+#include "content/stones/stones.h"
 #include "diver/aiming/parabolic_jump_trajectory.h"
+#include "diver/jump_human_flick_jump_controller.h"
 #include "engine/scene/scene.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_table.h"
 #include "flow/water/goal_sphere_system.h"
-#include "content/stones/stones.h"
 
 namespace {
 

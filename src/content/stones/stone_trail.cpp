@@ -1,10 +1,10 @@
 #include "content/stones/stone_trail.h"
 
+#include "content/effects/particles.h"
+#include "content/world/markers.h"
 #include "content/world/sprites.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderers/particle_system.h"
-#include "content/world/markers.h"
-#include "content/effects/particles.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "flow/game_manager.h"
 #include "flow/scene_contract.h"
+#include "throwing/ball_manager.h"
 #include "throwing/rock_controller.h"
 #include "throwing/rock_impact_detector.h"
 #include "throwing/rock_stuck_detector.h"
-#include "throwing/ball_manager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/render/mesh.h"
-#include "engine/scene/object_template.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/object_template.h"
 
 class RockController;
 

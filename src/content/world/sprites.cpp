@@ -62,4 +62,3 @@ SharedTexture FoamSprite() {
     return kWhite.WithAlpha(Edge(0, 0.07f, thickness * 0.42f - fromLace));
   });
 }
-

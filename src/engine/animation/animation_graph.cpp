@@ -27,7 +27,8 @@ AnimationGraph& AnimationGraph::AddTransition(std::string_view from, std::string
     if (const auto state = FindState(name)) return *state;
     throw std::invalid_argument("there is no animation state " + std::string(name));
   };
-  transitions.push_back({from == kAnyState ? std::nullopt : std::optional(require(from)), require(to), std::move(when), blend});
+  transitions.push_back(
+      {from == kAnyState ? std::nullopt : std::optional(require(from)), require(to), std::move(when), blend});
   return *this;
 }
 

@@ -18,12 +18,6 @@ Pose Pose::Scale(std::string_view bone, Vec3 scale) const {
   return changed;
 }
 
-Pose Pose::With(const Pose& other) const {
-  Pose changed = *this;
-  for (const auto& [bone, offset] : other.entries) changed.Edit(bone) = offset;
-  return changed;
-}
-
 BoneOffset Pose::Of(std::string_view bone) const {
   const auto found = std::ranges::find(entries, bone, &Entry::bone);
   return found != entries.end() ? found->offset : BoneOffset{};

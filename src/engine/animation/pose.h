@@ -28,8 +28,6 @@ class Pose {
   [[nodiscard]] Pose Turn(std::string_view bone, float x, float y = 0, float z = 0) const;
   [[nodiscard]] Pose Shift(std::string_view bone, Vec3 shift) const;
   [[nodiscard]] Pose Scale(std::string_view bone, Vec3 scale) const;
-  /// With the bones that `other` names taken from there.
-  [[nodiscard]] Pose With(const Pose& other) const;
 
   const std::vector<Entry>& Entries() const { return entries; }
   BoneOffset Of(std::string_view bone) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/vorbis_reader.h"

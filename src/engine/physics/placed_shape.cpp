@@ -63,7 +63,8 @@ struct TriangleVisitor : btTriangleCallback {
 };
 
 struct NearestFrontFace : btTriangleRaycastCallback {
-  NearestFrontFace(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
+  NearestFrontFace(const btVector3& from, const btVector3& to)
+      : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
   btScalar reportHit(const btVector3& normal, btScalar fraction, int /*part*/, int /*index*/) override {
     hit = SweepHit{static_cast<float>(fraction), FromBullet(normal)};
     return fraction;
@@ -195,6 +196,7 @@ std::optional<SweepHit> PlacedShape::CastRay(Vec3 from, Vec3 motion) const {
   const btVector3 end = pose.invXform(ToBullet(from + motion)) / scale;
   NearestFrontFace nearest(start, end);
   spec.mesh->Tree()->performRaycast(&nearest, start, end);
-  if (nearest.hit) nearest.hit->normal = Normalized(FromBullet(pose.getBasis() * (ToBullet(nearest.hit->normal) / scale)));
+  if (nearest.hit)
+    nearest.hit->normal = Normalized(FromBullet(pose.getBasis() * (ToBullet(nearest.hit->normal) / scale)));
   return nearest.hit;
 }

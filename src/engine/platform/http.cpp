@@ -3,8 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <list>
 #include <algorithm>
+#include <list>
 
 namespace {
 

@@ -3,7 +3,8 @@
 namespace {
 
 bool IsSame(const OverlayStyle& a, const OverlayStyle& b) {
-  const bool isSameClip = a.clip && b.clip ? a.clip->min == b.clip->min && a.clip->max == b.clip->max : !a.clip && !b.clip;
+  const bool isSameClip =
+      a.clip && b.clip ? a.clip->min == b.clip->min && a.clip->max == b.clip->max : !a.clip && !b.clip;
   return a.texture == b.texture && a.field == b.field && isSameClip;
 }
 

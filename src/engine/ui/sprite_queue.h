@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/core/pending.h"
 #include "engine/render/texture.h"

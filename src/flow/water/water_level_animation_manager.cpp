@@ -10,8 +10,9 @@ void WaterLevelAnimationManager::OnStart() {
 
 void WaterLevelAnimationManager::AnimateWaterLevel(float fromHeight, float toHeight, std::function<void()> onComplete) {
   if (isAnimating) {
-    return Log::WarningIf(enableDebugLogs,
-                          "[korvane] [水位アニメーション] 既にアニメーション実行中のため、新しいアニメーションをスキップ");
+    return Log::WarningIf(
+        enableDebugLogs,
+        "[korvane] [水位アニメーション] 既にアニメーション実行中のため、新しいアニメーションをスキップ");
   }
   if (!waterObject) {
     Log::Error("[korvane] [水位アニメーション] waterObjectが設定されていないため、アニメーションを実行できません");

@@ -38,7 +38,8 @@ TEST_F(FiguresTest, ARagdollAtFullSpeedStaysAboveTheLedgeAndComesToRestInOnePiec
     for (const Handle<RigidBody> limb : limbs) {
       EXPECT_GT(limb->Object().Get<Collider>()->WorldBounds().Center().y, 0.03f) << limb->Object().name;
     }
-    EXPECT_NEAR(Distance(PositionOf(ragdoll, Skeleton::kLeftThigh), PositionOf(ragdoll, Skeleton::kLeftShin)), 0.38f, 0.01f);
+    EXPECT_NEAR(Distance(PositionOf(ragdoll, Skeleton::kLeftThigh), PositionOf(ragdoll, Skeleton::kLeftShin)), 0.38f,
+                0.01f);
     ragdoll.DestroyNow();
   }
 }

@@ -47,13 +47,13 @@ TEST_P(MonkeyTest, CausesNoStallAndNoError) {
 
 INSTANTIATE_TEST_SUITE_P(
     , MonkeyTest,
-    testing::Values(
-        InputMode{"Flick", {}}, InputMode{"Tap", {"enableTapThrow", "enableTapJump"}},
-        InputMode{"Drag", {"enableDragThrow", "enableDragJump", "failedFastForward"}},
-        InputMode{"Pull", {"enableParabolicJumpSystem", "enableLandingPointCamera"}},
-        InputMode{"Push", {"enableParabolicJumpSystem", "enableParabolicJumpAutoFlip", "failedFastForward"}},
-        InputMode{"Arrow", {"enableParabolicJumpSystem", "enableArrowJumpUI", "enableFisheyeLens"}},
-        InputMode{"NoThrow", {"skipThrow", "enableTapJump", "enableDragJump"}}),
+    testing::Values(InputMode{"Flick", {}}, InputMode{"Tap", {"enableTapThrow", "enableTapJump"}},
+                    InputMode{"Drag", {"enableDragThrow", "enableDragJump", "failedFastForward"}},
+                    InputMode{"Pull", {"enableParabolicJumpSystem", "enableLandingPointCamera"}},
+                    InputMode{"Push",
+                              {"enableParabolicJumpSystem", "enableParabolicJumpAutoFlip", "failedFastForward"}},
+                    InputMode{"Arrow", {"enableParabolicJumpSystem", "enableArrowJumpUI", "enableFisheyeLens"}},
+                    InputMode{"NoThrow", {"skipThrow", "enableTapJump", "enableDragJump"}}),
     [](const auto& mode) { return mode.param.name; });
 
 }  // namespace

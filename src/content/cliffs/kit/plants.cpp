@@ -1,7 +1,7 @@
 #include "content/cliffs/kit/plants.h"
 
-#include "engine/render/modelling/mesh_builder.h"
 #include "content/world/paints.h"
+#include "engine/render/modelling/mesh_builder.h"
 
 namespace {
 

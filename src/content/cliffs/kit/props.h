@@ -5,8 +5,8 @@
 // What people have built or left lying about. Each model stands on its origin and faces +Z, with foundations that reach
 // below uneven ground. Sizes are in metres.
 
-#include "engine/render/modelling/shape.h"
 #include "content/world/paints.h"
+#include "engine/render/modelling/shape.h"
 
 namespace Props {
 
@@ -28,7 +28,7 @@ Shape Sheep();
 Shape Penguin();
 Shape Tent(Color color);
 Shape Sailboat(Color color);
-Shape Ship(Color color);  ///< 16 m long.
+Shape Ship(Color color);                  ///< 16 m long.
 Shape Floe(float radius, uint32_t seed);  ///< Its top is 0.6 m above the water.
 Shape LilyPad(float radius, bool isInBloom);
 

@@ -75,7 +75,8 @@ Shape Sheep() {
 Shape Penguin() {
   MeshBuilder model;
   model.Lathe({{0.14f, -0.05f}, {0.24f, 0.2f}, {0.19f, 0.48f}, {0.13f, 0.58f}, {0.14f, 0.7f}, {0, 0.8f}}, 8)
-      .PaintFaces([](const Shape::Face& face) { return face.center.z > 0.07f && face.center.y < 0.6f ? kChalk : kCharcoal; })
+      .PaintFaces(
+          [](const Shape::Face& face) { return face.center.z > 0.07f && face.center.y < 0.6f ? kChalk : kCharcoal; })
       .Smooth();
   model.Rod({0, 0.68f, 0.1f}, {0, 0.66f, 0.3f}, 0.05f, 0, 4).Paint(kYellow);
   model.Rod({0.15f, 0.5f, 0}, {0.42f, 0.25f, 0}, 0.07f, 0.02f, 4).Paint(kCharcoal).MirrorX();
@@ -121,12 +122,14 @@ Shape Floe(float radius, uint32_t seed) {
     std::vector<Vec3> points;
     for (const Vec3& corner : outline) {
       const float reach = Length(corner) + rim * (outward + 0.8f * Scatter(corner, seed));
-      points.push_back(Euler(0, 40 * Scatter(-corner, seed) / (2 + radius), 0) * Normalized(corner) * reach + kUp * height);
+      points.push_back(Euler(0, 40 * Scatter(-corner, seed) / (2 + radius), 0) * Normalized(corner) * reach +
+                       kUp * height);
     }
     return points;
   };
   MeshBuilder model;
-  Shape& floe = model.Loft({ring(-1.4f, 1.1f), ring(-0.5f, 0.8f), ring(-0.3f, 0), ring(0.4f, -0.05f), ring(0.6f, -0.45f)});
+  Shape& floe =
+      model.Loft({ring(-1.4f, 1.1f), ring(-0.5f, 0.8f), ring(-0.3f, 0), ring(0.4f, -0.05f), ring(0.6f, -0.45f)});
   if (radius > 6) floe.Subdivide();
   floe.PaintFaces([](const Shape::Face& face) {
     return Color::Hex(face.center.y > 0.59f ? 0xD6E2F0 : face.center.y > 0.4f ? 0xB8E0F8 : 0x8FDCFA);

@@ -7,8 +7,8 @@
 #include "content/cliffs/kit/plants.h"
 #include "content/cliffs/kit/relief.h"
 #include "content/cliffs/stand.h"
-#include "engine/render/modelling/mesh_builder.h"
 #include "content/figures/figures.h"
+#include "engine/render/modelling/mesh_builder.h"
 
 /// An ellipse on the map, in x and z.
 struct Patch {

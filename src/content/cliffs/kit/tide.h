@@ -11,10 +11,10 @@
 class Tide : public Component {
  public:
   struct Setup {
-  SeaColors colors;
-  Builder craft;     ///< Bodies that float by themselves, launched once the water has arrived.
-  Builder swimmers;  ///< These keep the height at which they start, so they leave while the water moves.
-  Builder divers;    ///< Each dives only once, so every level has new ones. They stand in the cliff's space.
+    SeaColors colors;
+    Builder craft;     ///< Bodies that float by themselves, launched once the water has arrived.
+    Builder swimmers;  ///< These keep the height at which they start, so they leave while the water moves.
+    Builder divers;    ///< Each dives only once, so every level has new ones. They stand in the cliff's space.
   };
 
   Setup setup;

@@ -6,7 +6,8 @@ namespace {
 
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex), std::bit_cast<const void*>(offset));
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex),
+                        std::bit_cast<const void*>(offset));
 }
 
 }  // namespace

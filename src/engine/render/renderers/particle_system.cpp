@@ -45,7 +45,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnAfterFrame() {
   if (!IsPlaying()) return;
   const double before = time;
-  time += Time::Delta(clock);
+  time += Time::Delta();
   std::erase_if(particles, [this](const Particle& particle) { return time - particle.birth >= particle.lifetime; });
   if (isEmitting) EmitBetween(before, time);
 }

@@ -55,7 +55,6 @@ class ParticleSystem : public Renderer {
   int maxParticles = 500;
   EmitterShape shape;
   bool followsEmitter = false;  ///< Particles move with the object, rather than stay where they were emitted.
-  Clock clock = Clock::Game;
 
   // Flight
   Spread lifetime = 1;
