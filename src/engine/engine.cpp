@@ -32,13 +32,14 @@ std::filesystem::path FindAssetFolder() {
   throw LaunchError(fmt::format("The game's assets were not found near {}.", programFolder.string()));
 }
 
-/// Left alone, each thread that loads something keeps a heap of its own at the largest size that it ever had.
-void KeepHeapSmall() {
+/// A rasteriser takes and frees megabytes each frame, and pages fresh from the system are slow to touch. So freed
+/// memory is kept, and in one heap: otherwise each thread that loads something keeps its own at its largest size.
+void ReuseFreedMemory() {
 #ifdef __GLIBC__
-  constexpr int kReturnedBytes = 1'200'000;  // Blocks this large go back to the system. No steady frame makes one.
+  constexpr int kKeptBytes = 32 << 20;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kReturnedBytes);
-  mallopt(M_TRIM_THRESHOLD, 2 * kReturnedBytes);
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 #endif
 }
 
@@ -67,7 +68,7 @@ struct Engine::Systems {
 };
 
 Engine::Engine(Host& runOn) : host(runOn) {
-  KeepHeapSmall();
+  ReuseFreedMemory();
   ++LaunchCounter::value;
   host.status = {};
   std::error_code ignored;  // Without the folder the game still plays, and the store says that it cannot save.

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kUsage = "usage: bench [--level N] [ledge|dive|ragdoll|grid|change|launch|memory]...";
 constexpr const char* kStartVariable =
     "BENCH_STARTED_AT";  ///< Marks a process that runs one part, and says since when.
-constexpr int kHeaviestLevel = 10;
+constexpr int kHeaviestLevel = 33;
 
 using SteadyClock = std::chrono::steady_clock;
 

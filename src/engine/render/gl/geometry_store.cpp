@@ -3,6 +3,7 @@
 namespace {
 
 constexpr size_t kChunkTriangles = 96;
+constexpr size_t kPortionIndices = size_t{3} * 3000;
 
 struct Triangle {
   Vec3 center;
@@ -37,8 +38,22 @@ Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c) {
 
 void GeometryStore::Prepare(const DrawList& drawList) {
   list = &drawList;
+  heldBackIndices = 0;
   meshes.ReleaseUnused();
   generated.Upload(list->GeneratedVertices(), GL_STREAM_DRAW);
+}
+
+/// A CPU rasteriser's other threads idle until they are handed what has been set up, so they get it in portions.
+void GeometryStore::Draw(const DrawItem& item, std::span<const uint32_t> indices) {
+  while (!indices.empty()) {
+    const std::span<const uint32_t> portion = indices.first(std::min(indices.size(), kPortionIndices));
+    VerticesOf(item).Draw(portion);
+    indices = indices.subspan(portion.size());
+    heldBackIndices += portion.size();
+    if (heldBackIndices < kPortionIndices) continue;
+    glFlush();
+    heldBackIndices = 0;
+  }
 }
 
 void GeometryStore::DrawWhole(const DrawItem& item) {

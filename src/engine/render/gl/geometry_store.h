@@ -33,7 +33,7 @@ class GeometryStore {
     return PickFromWanted(item);
   }
 
-  void Draw(const DrawItem& item, std::span<const uint32_t> indices) { VerticesOf(item).Draw(indices); }
+  void Draw(const DrawItem& item, std::span<const uint32_t> indices);
   void DrawWhole(const DrawItem& item);
 
  private:
@@ -66,4 +66,5 @@ class GeometryStore {
   GlVertices generated;
   std::vector<WantedChunk> wanted;
   std::vector<uint32_t> picked;
+  size_t heldBackIndices = 0;
 };
