@@ -1,5 +1,6 @@
 // Times scripted scenes of the real game. docs/performance.md explains the figures.
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -1,5 +1,7 @@
 #include "bench/report.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// The least value that `share` of the frames do not exceed.

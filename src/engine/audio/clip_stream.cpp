@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace {
 
 constexpr int kPiecesAtOnce = 4;  ///< An empty queue fills up over several frames.
