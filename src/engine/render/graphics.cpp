@@ -9,6 +9,16 @@
 
 namespace {
 
+/// The preset is chosen for the pixels asked for. A window that shows fewer gains little from the finest shadow map.
+QualityPreset QualityFor(const Viewport& viewport) {
+  constexpr int kAmpleShadowMap = 1536;
+  QualityPreset quality = QualityPreset::Active() ? *QualityPreset::Active() : QualityPreset{};
+  if (viewport.size.y < kAmpleShadowMap) {
+    quality.shadowMapResolution = std::min(quality.shadowMapResolution, kAmpleShadowMap);
+  }
+  return quality;
+}
+
 bool IsDrawnByProcessor() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name && std::string_view(name).starts_with("llvmpipe");
@@ -89,7 +99,7 @@ void Graphics::AwaitLastPicture() {
 
 bool Graphics::DrawScene(const Viewport& viewport) {
   if (Camera::AllLive().empty()) return false;
-  const QualityPreset quality = QualityPreset::Active() ? *QualityPreset::Active() : QualityPreset{};
+  const QualityPreset quality = QualityFor(viewport);
   passes->list.Collect(View::From(*Camera::AllLive().back()));
   passes->scene.Prepare(passes->list, quality);
   TargetBackBuffer(passes->backBuffer, viewport, quality);
