@@ -125,7 +125,5 @@ GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
     chunks.push_back(chunk);
   });
 
-  std::vector<Vertex> packed(mesh.positions.size());
-  for (size_t i = 0; i < packed.size(); ++i) packed[i] = Vertex::Of(mesh, i);
-  vertices.Upload(packed, GL_STATIC_DRAW);
+  vertices.Upload(mesh);
 }

@@ -48,6 +48,20 @@ void GlVertices::Upload(std::span<const Vertex> vertices, GLenum usage) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
 }
 
+/// In small batches: a packed copy of a whole cliff would take longer to find memory for than to fill.
+void GlVertices::Upload(const Mesh& mesh) {
+  const auto bytes = [](size_t count) { return static_cast<GLsizeiptr>(count * sizeof(Vertex)); };
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, bytes(mesh.positions.size()), nullptr, GL_STATIC_DRAW);
+
+  std::array<Vertex, 1024> batch;
+  for (size_t first = 0; first < mesh.positions.size(); first += batch.size()) {
+    const size_t count = std::min(batch.size(), mesh.positions.size() - first);
+    for (size_t i = 0; i < count; ++i) batch[i] = Vertex::Of(mesh, first + i);
+    glBufferSubData(GL_ARRAY_BUFFER, bytes(first), bytes(count), batch.data());
+  }
+}
+
 void GlVertices::Draw(std::span<const uint32_t> indices) const {
   glBindVertexArray(layout);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());

@@ -50,6 +50,7 @@ class GlVertices {
   GlVertices();
 
   void Upload(std::span<const Vertex> vertices, GLenum usage);
+  void Upload(const Mesh& mesh);
   void Draw(std::span<const uint32_t> indices) const;
 
  private:
