@@ -1,15 +1,45 @@
 #include "content/camera/camera_rig.h"
 
+#include "diver/jump_human_flick_jump_controller.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_processing.h"
 #include "engine/scene/scene.h"
+#include "flow/game_manager.h"
+#include "flow/scene_contract.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/stagecraft.h"
 
 namespace {
 
-constexpr float kFieldOfView = 68;  // Wide enough for a goal thrown 30 degrees to the side.
-constexpr float kIntroRise = 1.5f;  // Metres, from just over the thrower's head up to the start pose.
+constexpr float kFieldOfView = 68;                 // Wide enough for a goal thrown 30 degrees to the side.
+constexpr float kIntroRise = 1.5f;                 // Metres, from just over the thrower's head up to the start pose.
+const Vec3 kUnderwaterOffset{-2.5f, -0.7f, 4.2f};  // On the diver's sunlit side.
+
+/// As the diver nears the water, swings the underwater view round to a side that is free of rock.
+class UnderwaterScout : public Component {
+  static constexpr float kLookout = 5;  // Metres above the water.
+  static constexpr float kElbowRoom = 1;
+
+  void OnFrame() override {
+    const auto diver = JumpHumanFlickJumpController::Current;
+    if (!diver || !diver->IsInPhysicsMode() || GameManager::Instance->IsAttemptOver()) return;
+    const Vec3 position = diver->Object().Position();
+    const float water = LevelWaterHeight().value_or(0);
+    if (position.y < water || position.y > water + kLookout) return;
+    CameraManager::Instance->followOffsetUnderwater = FreeOffset(WithY(position, water + kUnderwaterOffset.y));
+  }
+
+  static Vec3 FreeOffset(Vec3 entry) {
+    for (const float swing : {0.0f, 60.0f, -45.0f, 105.0f, -90.0f, 150.0f, -135.0f}) {
+      const Vec3 offset = AngleAxis(swing, kUp) * kUnderwaterOffset;
+      const Ray sight{entry, HorizontalDirection(offset)};
+      if (!Physics::CastRay(sight, Length(offset) + kElbowRoom, MaskOf(Layer::kGround))) return offset;
+    }
+    return kUnderwaterOffset;
+  }
+};
 
 Camera& AddCamera(std::string name, std::string_view tag, float belowStartPose) {
   SceneObject& object = Scene::Create(std::move(name));
@@ -32,7 +62,7 @@ void TuneFollowing(CameraManager& director) {
   director.followOffset2 = {0, 5.4f, 1.3f};
   director.lookAtOffset = {0, 0, 2};
   director.followSmoothTime = 0.05f;
-  director.followOffsetUnderwater = {-2.5f, -0.7f, 4.2f};  // On the sunlit side.
+  director.followOffsetUnderwater = kUnderwaterOffset;
   director.rockFollowDeadZoneMargin = 0.25f;
   director.rockLandingTransitionTime = 0.45f;
   director.cameraReturnDuration = 0.25f;
@@ -61,6 +91,7 @@ CameraManager& AddCameraRig(SceneObject& managers) {
   Camera& introCamera = AddCamera("Sub Camera", {}, kIntroRise);
   Camera& mainCamera = AddCamera("Main Camera", Camera::kMainTag, 0);
   mainCamera.Object().Add<AudioListener>();
+  mainCamera.Object().Add<UnderwaterScout>();
   PostProcessing& lens = AddLens();
 
   return managers.Add<CameraManager>([&](CameraManager& director) {

@@ -109,7 +109,7 @@ void BuildFogHappening(SceneObject& root) {
   fog.fogColor = Color::Hex(0xCFDEEA);
   fog.fogMode = FogMode::Linear;
   fog.fogStartDistance = 1;
-  fog.fogEndDistance = 1.2f * (Drop() + 5);  // The sea stays faintly visible.
+  fog.fogEndDistance = 1.45f * (Drop() + 5);  // The sea stays faintly visible.
   fog.fogLightIntensity = 0.3f;
   AddMist(root, Color::Hex(0xFFFFFF, 0.65f));
 }

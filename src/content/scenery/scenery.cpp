@@ -20,6 +20,17 @@
 
 namespace {
 
+/// A school returns in full view once the tide has settled, so each fish swells up as if from the deep.
+class Surfacing : public Component {
+  static constexpr float kSeconds = 1.2f;
+
+  void OnStart() override {
+    StartRoutine(Tween(kSeconds, [this, full = Object().LocalScale()](float progress) {
+      Object().SetLocalScale(full * std::max(SmoothStep(progress), 0.01f));
+    }));
+  }
+};
+
 constexpr Color kFlame = Color::Hex(0xFFB347);
 
 void AddFlyingBody(SceneObject& prop, float mass, float drag) {
@@ -134,7 +145,10 @@ SceneObject& AddFishSchool(SceneObject& cliff, Vec3 position, int count) {
   flock.TurnProximity = 2;
   flock.GoalFrequency = 50;
   for (const int look : {0, 1}) {
-    flock.Prefabs.push_back(MakeTemplate("Fish", [look](SceneObject& fish) { BuildFish(fish, look); }));
+    flock.Prefabs.push_back(MakeTemplate("Fish", [look](SceneObject& fish) {
+      BuildFish(fish, look);
+      fish.Add<Surfacing>();
+    }));
   }
   return school;
 }

@@ -13,7 +13,7 @@ class StoneTrail : public Component {
   Handle<ParticleSystem> dots;
 
  private:
-  static constexpr float kDotSizePerMetre = 0.022f;  // Of distance from the camera.
+  static constexpr float kDotSizePerMetre = 0.034f;  // Of distance from the camera.
 
   void OnStart() override { body = Object().Get<RigidBody>(); }
 
@@ -37,7 +37,7 @@ void AddStoneTrail(SceneObject& stone, Color color) {
     dots.material = Material::Sprite(GlowSprite());
     dots.playsOnEnable = false;
     dots.loops = true;
-    dots.rate = 30;
+    dots.rate = 45;
     dots.lifetime = 0.8f;
     dots.color = color;
     dots.sizeOverLife = {{0, 0.5f}, {0.08f, 1}, {1, 0.3f}};

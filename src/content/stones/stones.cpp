@@ -82,7 +82,7 @@ constexpr std::array kKinds{
     Kind{"Granite", Granite, kWhite},
     Kind{"Sandstone", Sandstone, Color::Hex(0xFFE2B8)},
     Kind{"Jade", Jade, Color::Hex(0xD3FFC4)},
-    Kind{"Lava", Lava, Color::Hex(0xFFA14D)},
+    Kind{"Lava", Lava, Color::Hex(0xFFC870)},
     Kind{"Amethyst", Amethyst, Color::Hex(0xEBC9FF)},
     Kind{"Nugget", Nugget, Color::Hex(0xFFE866)},
 };
@@ -142,7 +142,9 @@ std::vector<Template> StoneTemplates() {
       stone.layer = Layer::kRock;
       AddStoneBody(stone, kind);
       stone.Add<RockStuckDetector>();
-      stone.Add<RockController>().tapGroundLayers = MaskOf(Layer::kGround) | MaskOf(Layer::kWater);
+      auto& hand = stone.Add<RockController>();
+      hand.tapGroundLayers = MaskOf(Layer::kGround) | MaskOf(Layer::kWater);
+      hand.maxSwipeVelocity = 4500;  // So that an easy flick of a mouse is a middling throw.
     }));
   }
   return stones;

@@ -30,28 +30,28 @@ void RaiseRock(Site& site) {
               {{12.6f, sea + 4, 22}, {3.6f, 4}, 0.15f},
               {{8, sea + 7, 36}, {8, 5}, 0.15f},
               {{-10, sea + 5, 38}, {9, 5}, 0.15f}});
-  site.Beach({{-2, 28}, {15, 8}}, kSand);
+  site.Beach({{-2, 30}, {15, 8}}, kSand);  // A goal's width beyond the hardest throw.
   site.Beach({{-13, 18}, {4.6f, 8}}, kSand);
   site.Boulders({{10, 15}, {1, 2}}, 4, 1.1f);
   site.Boulders({{-7.6f, 8.4f}, {1, 1}}, 3, 0.8f);
 }
 
 void FurnishBeach(Site& site) {
-  site.Put(StrawHut(), {-6, 26.6f}, {160});
-  site.Put(Parasol(kRed), {-3.4f, 22.2f});
-  site.Put(Parasol(kBlue), {3.6f, 22.6f}, {90});
+  site.Put(StrawHut(), {-6, 28}, {160});
+  site.Put(Parasol(kRed), {-3.4f, 24.2f});
+  site.Put(Parasol(kBlue), {3.6f, 24.6f}, {90});
   site.Put(Parasol(kYellow), {-9.4f, 16.5f}, {200});
-  site.Put(Towel(kBlue), {-1.6f, 21.8f}, {10});
-  site.Put(Towel(kPink), {5.3f, 22.8f}, {-20});
+  site.Put(Towel(kBlue), {-1.6f, 23.8f}, {10});
+  site.Put(Towel(kPink), {5.3f, 24.8f}, {-20});
   site.Put(Towel(kRed), {-9.3f, 18.8f}, {-70});
-  site.Put(Starfish(kRed), {1, 21}, {0, 1.4f});
+  site.Put(Starfish(kRed), {1, 23}, {0, 1.4f});
   site.Put(SwimRing(kYellow), {-0.95f, -1.3f}, {0, 0.55f});
   site.Drift(SwimRing(kPink), {-5.5f, 18.4f}, {0, 1.3f});
   site.Onlooker({3.3f, 0.9f}, -30, 1, OnlookerPose::Wave);
   site.Put(Towel(kPink), {4.2f, 0.4f}, {20});
-  for (const Vec2& place : {Vec2{-8, 22}, {0.4f, 24.4f}, {8, 23.4f}, {-6.6f, 4.6f}, {8.2f, 8.6f}})
-    site.PlantAt(Palm, place);
-  site.Grow(Palm, {{0, 29}, {12, 2.5f}}, 5);
+  for (const Vec2& place : {Vec2{-8, 24}, {8, 25.4f}, {-6.6f, 4.6f}, {8.2f, 8.6f}}) site.PlantAt(Palm, place);
+  // None straight ahead, where their crowns would hide the end of an overlong dive.
+  for (const float x : {-9.0f, 9.0f}) site.Grow(Palm, {{x, 29}, {4, 2.5f}}, 3);
   site.Grow(Palm, {{12, 22}, {2, 3}}, 2, 0.9f);
   site.Grow(Fern, {{0, 5}, {9, 4}}, 4, 0.9f);
   site.Grow(Bush, {{0, 30}, {16, 8}}, 10);
