@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 #include "engine/animation/animation.h"
@@ -15,6 +13,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/log_file.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/store.h"
 #include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
@@ -23,6 +22,8 @@
 
 namespace {
 
+constexpr int kFramesBetweenReleases = 60;  ///< The driver does not tell when it has compiled something.
+
 /// Beside the program in a build folder; under share/ once installed.
 std::filesystem::path FindAssetFolder() {
   const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -30,17 +31,6 @@ std::filesystem::path FindAssetFolder() {
     if (std::filesystem::is_directory(programFolder / place)) return std::filesystem::canonical(programFolder / place);
   }
   throw LaunchError(fmt::format("The game's assets were not found near {}.", programFolder.string()));
-}
-
-/// A rasteriser takes and frees megabytes each frame, and pages fresh from the system are slow to touch. So freed
-/// memory is kept, and in one heap: otherwise each thread that loads something keeps its own at its largest size.
-void ReuseFreedMemory() {
-#ifdef __GLIBC__
-  constexpr int kKeptBytes = 32 << 20;
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-#endif
 }
 
 }  // namespace
@@ -68,7 +58,7 @@ struct Engine::Systems {
 };
 
 Engine::Engine(Host& runOn) : host(runOn) {
-  ReuseFreedMemory();
+  ProcessMemory::ReuseFreed();
   ++LaunchCounter::value;
   host.status = {};
   std::error_code ignored;  // Without the folder the game still plays, and the store says that it cannot save.
@@ -109,6 +99,7 @@ void Engine::RunFrame() {
   }
   s.scene.Routines().ResumeEndOfFrame();
   s.scene.FinishFrame();
+  if (s.graphics && Time::FrameCount() % kFramesBetweenReleases == 0) ProcessMemory::ReleaseShaderCompiler();
 }
 
 void Engine::FollowHostStatus() {
@@ -136,6 +127,7 @@ Viewport Engine::Draw() {
 void Engine::Rehearse(const Viewport& viewport) {
   systems->ui.Rehearse(systems->overlay.PixelScale());
   systems->graphics->Rehearse(viewport);
+  ProcessMemory::ReleaseShaderCompiler();
 }
 
 Bitmap Engine::Screenshot() {

@@ -1,6 +1,7 @@
 // Putting a level on the stage. A load is spread over frames, so that none of them is long.
 
 #include "engine/assets/assets.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/levels/level_manager.h"
 #include "flow/stage_cleanup_manager.h"
@@ -13,6 +14,12 @@ namespace {
 void Place(SceneObject& cliff, const LevelData& data) {
   cliff.SetPose(data.cliffPosition, Euler(data.cliffRotation));
   cliff.SetLocalScale(data.cliffScale);
+}
+
+/// An old cliff outlives the new one's arrival by a frame or more, and drawing both would make that frame long.
+void Hide(Handle<SceneObject> oldCliff) {
+  if (!oldCliff) return;
+  for (const Handle<Renderer> renderer : oldCliff->GetAllInChildren<Renderer>()) renderer->SetEnabled(false);
 }
 
 void CleanStage() {
@@ -57,6 +64,7 @@ Routine LevelManager::ReplaceCliff(std::shared_ptr<const LevelData> data) {
   } else {
     co_await SpawnCliffAsync(data);
   }
+  Hide(oldCliff);
   co_await NextFrame();
   co_await ClearOldCliff(oldCliff);
 }
@@ -127,6 +135,7 @@ void LevelManager::PresentCliff(SceneObject& cliff, const LevelData& data) {
 }
 
 void LevelManager::PresentPreloadedCliff(const LevelData& data) {
+  Hide(currentCliff);
   PresentCliff(*preloadedCliff, data);
   ForgetPreloadedCliff();
 }

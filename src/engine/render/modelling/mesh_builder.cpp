@@ -229,6 +229,7 @@ Shape& MeshBuilder::Add(Shape shape) { return shapes.emplace_back(std::move(shap
 Shape& MeshBuilder::Add(const MeshBuilder& model) { return Add(model.Joined()); }
 
 Shape& MeshBuilder::All() {
+  if (shapes.size() == 1) return shapes.front();
   Shape all = Joined();
   shapes.clear();
   return Add(std::move(all));
@@ -247,7 +248,14 @@ SharedMesh MeshBuilder::Build() const {
 }
 
 Shape MeshBuilder::Joined() const {
+  size_t points = 0, triangles = 0;
+  for (const Shape& shape : shapes) {
+    points += shape.points.size();
+    triangles += shape.triangles.size();
+  }
   Shape all;
+  all.points.reserve(points);
+  all.triangles.reserve(triangles);
   for (const Shape& shape : shapes) all.Append(shape);
   return all;
 }

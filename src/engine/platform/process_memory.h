@@ -1,0 +1,14 @@
+#pragma once
+
+/// What the process keeps in memory, beyond what it owns. Neither call changes what any code sees.
+namespace ProcessMemory {
+
+/// A rasteriser takes and frees megabytes each frame, and pages fresh from the system are slow to touch. So freed
+/// memory is kept, and in one heap: otherwise each thread that loads something keeps its own at its largest size.
+void ReuseFreed();
+
+/// A driver's shader compiler is some 50 MB of code that runs only when a shader is first used. This hands its pages
+/// back to the system's file cache, from where they return by themselves. It costs microseconds when there are none.
+void ReleaseShaderCompiler();
+
+}  // namespace ProcessMemory
