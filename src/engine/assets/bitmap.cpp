@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -32,6 +33,21 @@ bool HasOnlyModestNumbers(std::string_view svg) {
   return true;
 }
 
+/// The decoder reads 256 stops from a gradient that has just one. It gives each stop to the gradient opened last.
+bool HasGradientWithOneStop(std::string_view svg) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  int stops = 0;
+  for (size_t open = 0, close = 0;
+       (open = svg.find('<', close)) != svg.npos && (close = svg.find('>', open)) != svg.npos;) {
+    const size_t start = svg.find_first_not_of(kBlanks, open + 1);
+    const std::string_view tag = svg.substr(start, close - start);
+    const std::string_view name = tag.substr(0, tag.find_first_of(kBlanks));
+    if (name == "stop") ++stops;
+    if ((name == "linearGradient" || name == "radialGradient") && std::exchange(stops, 0) == 1) return true;
+  }
+  return stops == 1;
+}
+
 SDL_Surface* Refuse(const char* reason) {
   SDL_SetError("%s", reason);
   return nullptr;
@@ -39,6 +55,7 @@ SDL_Surface* Refuse(const char* reason) {
 
 SDL_Surface* DecodeSvg(const std::string& svg, SDL_RWops* source, float scale) {
   if (!HasOnlyModestNumbers(svg)) return Refuse("a number is out of range");
+  if (HasGradientWithOneStop(svg)) return Refuse("a gradient has only one stop");
   Vec2 size = StatedSvgSize(svg).value_or(Vec2(0));
   if (size == Vec2(0)) {  // Only the decoder knows the size.
     const Surface natural(IMG_LoadSVG_RW(source), &SDL_FreeSurface);

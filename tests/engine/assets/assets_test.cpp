@@ -91,9 +91,11 @@ TEST_F(AssetsTest, PicturesThatWouldOverwhelmTheDecoderAreRefused) {
   Assets::Provide("wide.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\1\0\0\0\1\0\0", 24));
   Assets::Provide("far.svg", R"svg(<svg width="8" height="4"><linearGradient id="g" x1="1e999" x2="4">
     <stop offset="0" stop-color="#123456"/></linearGradient><rect width="4" height="4" fill="url(#g)"/></svg>)svg");
-  EXPECT_FALSE(Bitmap::Load("wide.png"));
-  EXPECT_FALSE(Bitmap::Load("far.svg"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("size is out of range"), HasSubstr("number is out of range")));
+  Assets::Provide("plain.svg", R"svg(<svg width="8" height="4"><linearGradient id="g">
+    <stop offset="0" stop-color="#123456"/></linearGradient><rect width="4" height="4" fill="url(#g)"/></svg>)svg");
+  for (const char* file : {"wide.png", "far.svg", "plain.svg"}) EXPECT_FALSE(Bitmap::Load(file));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("size is out of range"), HasSubstr("number is out of range"),
+                                        HasSubstr("only one stop")));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <thread>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/platform/capped_file.h"
@@ -106,27 +108,35 @@ TEST_F(StoreTest, AReadOnlyFolderStillGivesItsSaveAndTakesItOnceItCan) {
 
 TEST_F(StoreTest, ASecondCopyIsTurnedAway) { EXPECT_THROW(SaveFile second(save), LaunchError); }
 
-[[noreturn]] void SaveInStepForever(const fs::path& file) {
+/// Closes `signal` once it has saved for the first time.
+[[noreturn]] void SaveInStepForever(const fs::path& file, int signal) {
   const Store store(file);
   for (int count = Store::GetInt("first") + 1;; ++count) {
     Store::SetInt("first", count);
     Store::SetText("last", std::string(9000, ' ') + std::to_string(count));
     Store::Save();
+    close(std::exchange(signal, -1));
   }
 }
 
 TEST_F(StoreTest, AProcessKilledWhileSavingLeavesTheOldStateOrTheNew) {
   RandomStream random(1);
-  for (int kills = 0, saved = 0; kills < 25 || saved == 0; ++kills) {
+  for (int kills = 0, saved = 0; kills < 25; ++kills) {
     engine.reset();
+    std::array<int, 2> hasSaved{};
+    ASSERT_EQ(pipe(hasSaved.data()), 0);
     const pid_t child = fork();
-    if (child == 0) SaveInStepForever(save);
-    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(500, 20'000)));
+    if (child == 0) SaveInStepForever(save, hasSaved[1]);
+    close(hasSaved[1]);
+    char nothing = 0;
+    EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+    close(hasSaved[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 5000)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
     Relaunch();
-    ASSERT_GE(Store::GetInt("first"), saved);
+    ASSERT_GT(Store::GetInt("first"), saved);
     saved = Store::GetInt("first");
     ASSERT_EQ(std::stoi(Store::GetText("last", "0")), saved);
   }

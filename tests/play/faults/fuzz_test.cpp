@@ -46,7 +46,8 @@ const std::map<std::string, std::string> kUnstatedFields{
 const std::string kDrawing = R"svg(<svg width="128" height="128" viewBox="0 0 128 128">
   <linearGradient id="a" gradientUnits="userSpaceOnUse" x1="0" y1="10" x2="0" y2="90">
     <stop offset="0" stop-color="#4FC3FF"/><stop offset="1" stop-color="#219FF2" stop-opacity="0.5"/></linearGradient>
-  <radialGradient id="b" cx="0.5" cy="0.5" r="0.5"><stop offset="0.2" stop-color="#FFE45E"/></radialGradient>
+  <radialGradient id="b" cx="0.5" cy="0.5" r="0.5"><stop offset="0.2" stop-color="#FFE45E"/>
+    <stop offset="1" stop-color="#FFB020"/></radialGradient>
   <g stroke="#14305C" stroke-width="6" stroke-linejoin="round" transform="rotate(10 64 64) scale(0.9)">
     <circle cx="64" cy="64" r="56" fill="url(#a)"/><rect x="8" y="8" width="40" height="30" rx="6" fill="url(#b)"/>
     <path d="M17 94Q29 85 40 94T64 94C70 80 90 80 111 94A56 56 0 0 1 17 94Z" stroke-dasharray="8 4"/></g></svg>)svg";
