@@ -28,15 +28,14 @@ void Shoreline::Trace(std::span<const DrawItem> items, float waterHeight, const 
 }
 
 void Shoreline::Slice(const Mesh& mesh, const Mat4& toWorld, float waterHeight, const Rect& area) {
-  positions.resize(mesh.positions.size());
-  std::ranges::transform(mesh.positions, positions.begin(), [&](Vec3 p) { return Vec3(toWorld * Vec4(p, 1)); });
-
   for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const auto corner = [&](size_t i) { return Vec3(toWorld * Vec4(mesh.positions[mesh.indices[first + i]], 1)); };
+    const std::array corners{corner(0), corner(1), corner(2)};
     std::array<Vec2, 2> crossings;
     size_t count = 0;
     for (size_t edge = 0; edge < 3; ++edge) {
-      const Vec3& a = positions[mesh.indices[first + edge]];
-      const Vec3& b = positions[mesh.indices[first + (edge + 1) % 3]];
+      const Vec3& a = corners[edge];
+      const Vec3& b = corners[(edge + 1) % 3];
       if ((a.y < waterHeight) == (b.y < waterHeight)) continue;
       const Vec3 crossing = Lerp(a, b, InverseLerp(a.y, b.y, waterHeight));
       crossings[count++] = (Vec2(crossing.x, crossing.z) - area.min) / area.Size() * float{kSize} - 0.5f;

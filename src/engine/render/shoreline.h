@@ -29,6 +29,5 @@ class Shoreline {
   std::shared_ptr<Texture> map = std::make_shared<Texture>(glm::ivec2(kTexels), Texture::Format::Data);
   SharedTexture shared = map;
   std::vector<int16_t> distances;  ///< In fractions of a texel.
-  std::vector<Vec3> positions;
   std::vector<PackedColor> texelAtDistance;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/renderers/mesh_renderer.h"
 #include "flow/water/water_level_animation_manager.h"
 #include "services/hypercasual/system_service.h"
 #include "support/play_test.h"
@@ -48,6 +49,23 @@ TEST_F(LevelsTest, ANewCliffIsPreloadedAndTheLevelSurvivesARelaunch) {
   Launch(table);
   EXPECT_EQ(Game().CurrentLevel(), 2);
   EXPECT_EQ(WaterHeight(), -50);
+}
+
+TEST_F(LevelsTest, NoPictureShowsTwoCliffs) {
+  struct Onlooker : Component {
+    std::ptrdiff_t mostCliffs = 0;
+
+    void OnAfterFrame() override {
+      const auto isCliff = [](const Renderer* renderer) { return renderer->Object().name == "Rock"; };
+      mostCliffs = std::max(mostCliffs, std::ranges::count_if(Renderer::AllLive(), isCliff));
+    }
+  };
+  TestTable table = TableWith({{"B", -50}});
+  table.furnish = [](SceneObject& cliff) { cliff.AddChild("Rock").Add<MeshRenderer>(); };
+  Launch(table);
+  const Onlooker& onlooker = Scene::Create("Onlooker").Add<Onlooker>();
+  ClearLevel();
+  EXPECT_EQ(onlooker.mostCliffs, 1);
 }
 
 TEST_F(LevelsTest, OnTheSameCliffTheWaterMovesSmoothly) {

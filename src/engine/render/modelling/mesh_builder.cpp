@@ -235,17 +235,7 @@ Shape& MeshBuilder::All() {
   return Add(std::move(all));
 }
 
-SharedMesh MeshBuilder::Build() const {
-  auto mesh = std::make_shared<Mesh>();
-  for (const Shape& shape : shapes) AppendShaded(shape, *mesh);
-  const auto isUnbound = [](const BoneWeights& weights) { return weights.bone == 0 && weights.otherBone == 0; };
-  if (std::ranges::all_of(mesh->skin, isUnbound)) mesh->skin.clear();
-  if (std::ranges::all_of(mesh->uvs, [](Vec2 uv) { return uv == Vec2(); })) mesh->uvs.clear();
-  const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
-  shrink(mesh->positions, mesh->normals, mesh->colors, mesh->uvs, mesh->skin, mesh->indices);
-  mesh->RecalculateBounds();
-  return mesh;
-}
+SharedMesh MeshBuilder::Build() const { return std::make_shared<const Mesh>(Shaded(shapes)); }
 
 Shape MeshBuilder::Joined() const {
   size_t points = 0, triangles = 0;

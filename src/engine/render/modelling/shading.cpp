@@ -44,9 +44,24 @@ class Junctions {
   std::map<Place, std::vector<Face>> faces;
 };
 
-}  // namespace
+/// The lists that only some meshes need.
+struct Extras {
+  bool uvs = false;
+  bool skin = false;
+};
 
-void AppendShaded(const Shape& shape, Mesh& mesh) {
+Extras ExtrasOf(const std::deque<Shape>& shapes) {
+  Extras extras;
+  for (const Shape& shape : shapes) {
+    for (const Shape::Point& point : shape.points) {
+      extras.uvs |= point.uv != Vec2();
+      extras.skin |= point.weights.bone != 0 || point.weights.otherBone != 0;
+    }
+  }
+  return extras;
+}
+
+void AppendShaded(const Shape& shape, Extras extras, Mesh& mesh) {
   const Junctions junctions(shape);
   std::vector<std::vector<uint32_t>> verticesOfPoint(shape.points.size());
 
@@ -58,8 +73,8 @@ void AppendShaded(const Shape& shape, Mesh& mesh) {
     mesh.positions.push_back(point.position);
     mesh.normals.push_back(normal);
     mesh.colors.push_back(color);
-    mesh.uvs.push_back(point.uv);
-    mesh.skin.push_back(point.weights);
+    if (extras.uvs) mesh.uvs.push_back(point.uv);
+    if (extras.skin) mesh.skin.push_back(point.weights);
     return verticesOfPoint[pointIndex].emplace_back(mesh.positions.size() - 1);
   };
 
@@ -72,4 +87,24 @@ void AppendShaded(const Shape& shape, Mesh& mesh) {
       mesh.indices.push_back(vertexFor(point, normal, triangle.colors[i]));
     }
   }
+}
+
+}  // namespace
+
+Mesh Shaded(const std::deque<Shape>& shapes) {
+  size_t corners = 0;
+  for (const Shape& shape : shapes) corners += 3 * shape.triangles.size();
+
+  // A cliff's lists take megabytes, and would take twice that if they grew by doubling.
+  Mesh mesh;
+  const auto reserve = [corners](auto&... lists) { (lists.reserve(corners), ...); };
+  reserve(mesh.positions, mesh.normals, mesh.colors, mesh.indices);
+
+  const Extras extras = ExtrasOf(shapes);
+  for (const Shape& shape : shapes) AppendShaded(shape, extras, mesh);
+
+  const auto shrink = [](auto&... lists) { (lists.shrink_to_fit(), ...); };
+  shrink(mesh.positions, mesh.normals, mesh.colors, mesh.uvs, mesh.skin, mesh.indices);
+  mesh.RecalculateBounds();
+  return mesh;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
+
 class Shape;
 struct Mesh;
 
-/// Works out a shape's normals and appends it to the mesh. Corners that agree in everything share a vertex.
-void AppendShaded(const Shape& shape, Mesh& mesh);
+/// Works out the shapes' normals and makes one mesh of them. Corners that agree in everything share a vertex.
+Mesh Shaded(const std::deque<Shape>& shapes);
