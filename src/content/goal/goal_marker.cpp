@@ -75,7 +75,9 @@ class Buoy : public Component {
   void OnCreate() override { birth = Time::Now(); }
 
   void OnAfterFrame() override {
-    if (!marker && !(GameManager::Instance && GameManager::Instance->IsAttemptOver())) Object().Destroy();
+    if (!marker && !(GameManager::Instance && GameManager::Instance->IsAttemptOver())) {
+      return Object().DestroyNow();  // Before the first picture of the next attempt.
+    }
     const float age = Time::Since(birth);
     Object().SetLocalScale(Vec3(PopAt(age)));
     Object().SetLocalRotation(Euler(0, 14 * age, 0));
