@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPiecesAtOnce = 4;  ///< An empty queue fills up over several frames.
+constexpr int kPiecesAtOnce = 1;  ///< An empty queue fills up over several frames.
 
 int ValueOf(unsigned voice, ALenum property) {
   ALint value = 0;

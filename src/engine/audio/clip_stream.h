@@ -19,8 +19,8 @@ class ClipStream {
   void Feed();
 
  private:
-  static constexpr int kPieceSamples = 4096;  ///< About three frames of stereo.
-  static constexpr int kPieces = 32;          ///< So the music outlasts a stall of a second and a half.
+  static constexpr int kPieceSamples = 16384;  ///< About eleven frames of stereo: a decoder is slow to warm up.
+  static constexpr int kPieces = 9;            ///< So the music outlasts a stall of a second and a half.
 
   bool QueuePiece();
 

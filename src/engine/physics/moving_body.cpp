@@ -15,7 +15,7 @@ constexpr float kRounding = 1e-4f;
 
 MovingBody::MovingBody(btDynamicsWorld& simulation, RigidBody& source)
     : component(source), world(simulation), body(1, nullptr, &compound) {
-  previous = latest = shown = ObjectStance();
+  previous = latest = asked = shown = ObjectStance();
   body.setFlags(BT_DISABLE_WORLD_GRAVITY);
   body.setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
   body.setSleepingThresholds(kSleepSpeed, kSleepAngularSpeed);
@@ -51,9 +51,17 @@ void MovingBody::Rebuild(std::span<PlacedShape* const> solids) {
   if (!parts.empty()) compound.calculateLocalInertia(1, inertia);
   inertiaPerKilogram = FromBullet(inertia);
 
+  body.setCollisionShape(&SimplestShape());
   PlaceSimulated();
   const int collidesWith = parts.empty() ? 0 : btBroadphaseProxy::AllFilter;
   world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, collidesWith);
+}
+
+/// A lone part lies at the centre of mass. Unless it is turned, it can do without the compound, which costs time.
+btCollisionShape& MovingBody::SimplestShape() {
+  if (parts.size() != 1) return compound;
+  const bool isTurned = compound.getChildTransform(0).getRotation().getAngleShortestPath() > kRounding;
+  return isTurned ? compound : *partShapes.front();
 }
 
 Vec3 MovingBody::CenterOfMass() const {
@@ -109,9 +117,9 @@ void MovingBody::Show(float blend) {
                                    : Stance{Lerp(previous.position, latest.position, blend),
                                             Lerp(previous.rotation, latest.rotation, blend)};
   const Stance actual = ObjectStance();
-  if (actual.position != wanted.position || actual.rotation != wanted.rotation) {
-    component.Object().SetPose(wanted.position, wanted.rotation);
-  }
+  if (wanted == asked && actual == shown) return;
+  if (actual != wanted) component.Object().SetPose(wanted.position, wanted.rotation);
+  asked = wanted;
   shown = ObjectStance();
 }
 

@@ -48,9 +48,12 @@ class MovingBody {
   struct Stance {
     Vec3 position;
     Quat rotation;
+
+    bool operator==(const Stance&) const = default;
   };
 
   Stance ObjectStance() const { return {component.Object().Position(), component.Object().Rotation()}; }
+  btCollisionShape& SimplestShape();
   void PlaceSimulated();
   void ApplyMass();
   bool IsDisturbed() const;
@@ -62,6 +65,7 @@ class MovingBody {
   btRigidBody body;
   Vec3 centerOfMass;  ///< From the object's origin, along its axes.
   Vec3 inertiaPerKilogram{1};
-  Stance previous, latest, shown;
+  Stance previous, latest;
+  Stance asked, shown;  ///< What the object was last given, and what rounding made of that.
   bool hadGravity = false;
 };

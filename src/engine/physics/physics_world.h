@@ -47,6 +47,13 @@ class PhysicsWorld {
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
   };
 
+  /// Does not look ahead: only Bullet's own damping and continuous collision would need that.
+  struct Simulation : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void predictUnconstraintMotion(btScalar /*seconds*/) override {}
+    void createPredictiveContacts(btScalar /*seconds*/) override {}
+  };
+
   // Keeping Bullet's world like the scene
   void Reconcile();
   void ReconcileObstacle(Slot& slot);
@@ -71,7 +78,7 @@ class PhysicsWorld {
   Dispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld simulation{&dispatcher, &broadphase, &solver, &configuration};
+  Simulation simulation{&dispatcher, &broadphase, &solver, &configuration};
 
   std::vector<std::unique_ptr<Slot>> slots;
   std::vector<PlacedShape*> shapes;                 ///< Those of `slots`, in the same order.

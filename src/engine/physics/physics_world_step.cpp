@@ -5,9 +5,11 @@
 
 namespace {
 
-constexpr int kSolverIterations = 16;
-constexpr float kJointCorrection = 0.5f;  ///< Share of a joint's error that one pass takes back.
-constexpr float kMinBounceSpeed = 1.5f;   ///< Metres a second; a slower touch does not bounce.
+constexpr int kSolverPasses = 16;
+constexpr int kSolverPassesInShortStep = 8;  ///< With fewer, a ragdoll may never come to rest.
+constexpr float kShortStep = 0.01f;          ///< Seconds. Up to this, a step leaves little to correct.
+constexpr float kJointCorrection = 0.5f;     ///< Share of a joint's error that one pass takes back.
+constexpr float kMinBounceSpeed = 1.5f;      ///< Metres a second; a slower touch does not bounce.
 constexpr float kSecondsToFallAsleep = 0.4f;
 
 /// Near an obstacle, a shape moves at most this share of its inner radius at a time, so its middle stays outside.
@@ -32,9 +34,9 @@ PhysicsWorld::PhysicsWorld() {
   gDeactivationTime = kSecondsToFallAsleep;
   simulation.setGravity({0, 0, 0});
   simulation.setForceUpdateAllAabbs(false);
+  simulation.getDispatchInfo().m_useContinuous = false;
 
   btContactSolverInfo& solving = simulation.getSolverInfo();
-  solving.m_numIterations = kSolverIterations;
   solving.m_erp = kJointCorrection;
   solving.m_restitutionVelocityThreshold = kMinBounceSpeed;
   solving.m_splitImpulsePenetrationThreshold = 0;  // Pushing bodies apart must not speed them up.
@@ -70,6 +72,7 @@ void PhysicsWorld::Show(float blend) {
 /// close to something solid. In the open it is one stride.
 void PhysicsWorld::Simulate(float seconds) {
   if (std::ranges::none_of(bodies, &MovingBody::IsAwake)) return;
+  simulation.getSolverInfo().m_numIterations = seconds <= kShortStep ? kSolverPassesInShortStep : kSolverPasses;
   const float shortest = seconds / kMaxStridesPerStep;
   for (float remaining = seconds; remaining > 0;) {
     float stride = remaining;
@@ -89,11 +92,14 @@ float PhysicsWorld::SafeDuration(MovingBody& body, float seconds) const {
   for (size_t index = 0; index < body.Parts().size(); ++index) {
     const PlacedShape& part = *body.Parts()[index];
     const float safeDistance = part.InnerRadius() * kSafeStride;
+    if (speed * seconds <= safeDistance) continue;
     const btSphereShape envelope(part.OuterRadius());
     const Probe probe{envelope, body.SimulatedPart(index).pose};
+    const Bounds reach = probe.SweptBounds(velocity * seconds);
     for (const auto& slot : slots) {
       if (speed * seconds <= safeDistance) break;
-      if (!slot->obstacle || !Physics::LayersCollide(part.Layer(), slot->placed.Layer())) continue;
+      if (!slot->obstacle || !Intersect(reach, slot->placed.WorldBounds())) continue;
+      if (!Physics::LayersCollide(part.Layer(), slot->placed.Layer())) continue;
       if (const auto hit = slot->placed.Sweep(probe, velocity * seconds)) {
         seconds = std::min(seconds, seconds * hit->fraction + safeDistance / speed);
       }

@@ -20,14 +20,18 @@ struct Separation {
   Vec3 normal;         ///< From the piece toward the probe.
 };
 
-Separation Separate(const Probe& probe, const Probe& piece) {
+/// Measuring a deep overlap is slow. Skipped, it reads as a distance of zero.
+enum class Depth { Measure, Skip };
+
+Separation Separate(const Probe& probe, const Probe& piece, Depth depth = Depth::Measure) {
   btVoronoiSimplexSolver simplex;
   btGjkEpaPenetrationDepthSolver depthSolver;
   btGjkPairDetector::ClosestPointInput input;
   input.m_transformA = probe.pose;
   input.m_transformB = piece.pose;
   btPointCollector result;
-  btGjkPairDetector(&probe.shape, &piece.shape, &simplex, &depthSolver).getClosestPoints(input, result, nullptr);
+  btGjkPairDetector(&probe.shape, &piece.shape, &simplex, depth == Depth::Measure ? &depthSolver : nullptr)
+      .getClosestPoints(input, result, nullptr);
   if (!result.m_hasResult) return {};  // Only an overlap can be too degenerate to measure.
   return {static_cast<float>(result.m_distance), FromBullet(result.m_normalOnBInWorld)};
 }
@@ -161,8 +165,9 @@ void PlacedShape::VisitPieces(const Bounds& region, const Visitor& visit) const 
 
 bool PlacedShape::Overlaps(const Probe& probe) const {
   bool overlaps = false;
-  VisitPieces(probe.SweptBounds({}, kTolerance),
-              [&](const Probe& piece) { overlaps = overlaps || Separate(probe, piece).distance <= kTolerance; });
+  VisitPieces(probe.SweptBounds({}, kTolerance), [&](const Probe& piece) {
+    overlaps = overlaps || Separate(probe, piece, Depth::Skip).distance <= kTolerance;
+  });
   return overlaps;
 }
 

@@ -86,6 +86,7 @@ void Touches::TestTrigger(const PlacedShape& trigger, const PlacedShape& other) 
   if (Contains(touchedBefore, pair)) return;
 
   const Vec3 motion = mover.Path() - target.Path();
+  if (!isInside && motion == Vec3()) return;
   const auto hit = target.Sweep(mover.AsProbe().Moved(-motion), motion);
   if (hit || isInside) beginnings.push_back({hit ? hit->fraction : 1, pair, trigger.collider, other.collider});
 }

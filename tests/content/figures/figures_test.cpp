@@ -27,8 +27,10 @@ class FiguresTest : public PhysicsTest {
 TEST_F(FiguresTest, ARagdollAtFullSpeedStaysAboveTheLedgeAndComesToRestInOnePiece) {
   AddFloor();
   RandomStream random(3);
-  for (int trial = 0; trial < 30; ++trial) {
+  const float baseStep = Time::PhysicsStep();
+  for (int trial = 0; trial < 45; ++trial) {
     SCOPED_TRACE(trial);
+    Time::SetPhysicsStep(trial < 30 ? baseStep : baseStep / 3);  // As in fast-forward.
     const Vec3 direction = Normalized(kDown + Horizontal(random.InsideUnitSphere()) * 0.3f);
     SceneObject& ragdoll = DropRagdoll({0, 3, 0}, random.Rotation(), direction * 50.0f);
     const auto limbs = ragdoll.GetAllInChildren<RigidBody>();

@@ -41,8 +41,9 @@ void ScrollView::OnWheel(float notches) { ScrollTo(Offset() - notches * wheelSte
 
 void ScrollView::OnFrame() {
   if (!content) return;
-  if (!isDragged) Coast(Time::RealDelta());
-  if (thumb) PlaceThumb();
+  const float range = MaxOffset();  // Once, because measuring the content lays all of it out.
+  if (!isDragged) Coast(Time::RealDelta(), range);
+  if (thumb) PlaceThumb(range);
 }
 
 void ScrollView::OnDisable() {
@@ -50,9 +51,9 @@ void ScrollView::OnDisable() {
   speed = 0;
 }
 
-void ScrollView::Coast(float seconds) {
+void ScrollView::Coast(float seconds, float range) {
   float& offset = content->position.y;
-  const float inside = std::clamp(offset, 0.0f, MaxOffset());
+  const float inside = std::clamp(offset, 0.0f, range);
   if (offset != inside) {
     offset = SmoothDamp(offset, inside, speed, kReturnTime, seconds);
     if (std::abs(offset - inside) < 0.5f) ScrollTo(inside);
@@ -62,9 +63,8 @@ void ScrollView::Coast(float seconds) {
   speed = std::abs(speed) < kStopSpeed ? 0 : speed * std::exp(-kFriction * seconds);
 }
 
-void ScrollView::PlaceThumb() {
-  const float range = MaxOffset();
-  const float hiddenShare = range > 0 ? range / content->Size().y : 0;
+void ScrollView::PlaceThumb(float range) {
+  const float hiddenShare = range > 0 ? range / (range + UiRect::FrameOf(Object()).rect.Size().y) : 0;
   const float above = hiddenShare * InverseLerp(0, range, Offset());
   thumb->anchorMax.y = 1 - above;
   thumb->anchorMin.y = hiddenShare - above;

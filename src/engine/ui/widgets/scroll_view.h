@@ -26,8 +26,8 @@ class ScrollView : public Component, public PointerReceiver {
   void OnDisable() override;
 
  private:
-  void Coast(float seconds);
-  void PlaceThumb();
+  void Coast(float seconds, float range);
+  void PlaceThumb(float range);
 
   bool isDragged = false;
   float dragOffset = 0;  ///< Where the finger would have the content if it had no ends.
