@@ -107,7 +107,7 @@ SharedMesh Site::Build(MeshBuilder& model) const {
   Shape& all = model.All();
   if (all.triangles.empty()) return nullptr;
   all.Scale(Mirror(), 1, 1);
-  return model.Build();
+  return std::exchange(model, {}).Build();  // Its megabytes are free for the next mesh.
 }
 
 Builder Site::Troupe(std::vector<Cast> cast, Vec3 origin) const {
