@@ -70,10 +70,10 @@ void CharacterController::Slide(PlacedShape& shape, Vec3 offset) {
   }
 }
 
-ShapeSpec CharacterController::Describe(Vec3 scale) const {
+ShapeMeasures CharacterController::Describe(Vec3 scale) const {
   const Vec3 stretch = glm::abs(scale);
   const float girth = radius * std::max(stretch.x, stretch.z);
-  return {.kind = ShapeSpec::Kind::Capsule,
+  return {.kind = ShapeMeasures::Kind::Capsule,
           .center = center * scale,
           .extent = {girth, std::max(girth, height * stretch.y / 2), girth}};
 }

@@ -20,7 +20,7 @@ class CharacterController : public Collider {
   std::string_view TypeName() const override { return "CharacterController"; }
 
  private:
-  ShapeSpec Describe(Vec3 scale) const override;
+  ShapeMeasures Describe(Vec3 scale) const override;
   void Slide(PlacedShape& shape, Vec3 offset);
 
   bool isGrounded = false;

@@ -8,7 +8,7 @@
 class CollisionMesh;
 class PlacedShape;
 class RigidBody;
-struct ShapeSpec;
+struct ShapeMeasures;
 
 /// A shape that blocks bodies or, as a trigger, reports what enters it. It follows its object's pose and scale, and
 /// belongs to the nearest rigid body at or above its object. Changed sizes hold from the next physics step on.
@@ -31,7 +31,7 @@ class Collider : public Component {
   friend class PlacedShape;
 
   /// The shape's measures under the given world scale.
-  virtual ShapeSpec Describe(Vec3 scale) const = 0;
+  virtual ShapeMeasures Describe(Vec3 scale) const = 0;
 };
 
 class BoxCollider : public Collider {
@@ -42,7 +42,7 @@ class BoxCollider : public Collider {
   std::string_view TypeName() const override { return "BoxCollider"; }
 
  private:
-  ShapeSpec Describe(Vec3 scale) const override;
+  ShapeMeasures Describe(Vec3 scale) const override;
 };
 
 class SphereCollider : public Collider {
@@ -53,7 +53,7 @@ class SphereCollider : public Collider {
   std::string_view TypeName() const override { return "SphereCollider"; }
 
  private:
-  ShapeSpec Describe(Vec3 scale) const override;
+  ShapeMeasures Describe(Vec3 scale) const override;
 };
 
 class CapsuleCollider : public Collider {
@@ -68,7 +68,7 @@ class CapsuleCollider : public Collider {
   std::string_view TypeName() const override { return "CapsuleCollider"; }
 
  private:
-  ShapeSpec Describe(Vec3 scale) const override;
+  ShapeMeasures Describe(Vec3 scale) const override;
 };
 
 /// A surface of triangles, for scenery. It may be moved, but is never part of a falling body.
@@ -79,5 +79,5 @@ class MeshCollider : public Collider {
   std::string_view TypeName() const override { return "MeshCollider"; }
 
  private:
-  ShapeSpec Describe(Vec3 scale) const override;
+  ShapeMeasures Describe(Vec3 scale) const override;
 };

@@ -98,17 +98,17 @@ PlacedShape::PlacedShape(Collider& source) : collider(source), isWalker(dynamic_
 
 void PlacedShape::Refresh() {
   const SceneObject& object = collider.Object();
-  ShapeSpec wanted = collider.Describe(object.Scale());
-  if (wanted != spec) {
-    spec = std::move(wanted);
+  ShapeMeasures wanted = collider.Describe(object.Scale());
+  if (wanted != measures) {
+    measures = std::move(wanted);
     shape = MakeShape();
   } else if (poseVersion == object.PoseVersion()) {
     return;
   }
 
-  const Vec3 center = object.Position() + object.Rotation() * spec.center;
+  const Vec3 center = object.Position() + object.Rotation() * measures.center;
   if (Distance(center, Center()) > kTolerance) ForgetPath();
-  pose = ToBullet(center, object.Rotation() * spec.rotation);
+  pose = ToBullet(center, object.Rotation() * measures.rotation);
   bounds = shape ? BoundsOf(*shape, pose) : Bounds{center, center};
   poseVersion = object.PoseVersion();
 }
@@ -122,24 +122,24 @@ void PlacedShape::FollowPath() {
 bool PlacedShape::IsInPlay() const { return shape && (!body || body->detectsCollisions); }
 
 std::shared_ptr<btCollisionShape> PlacedShape::MakeShape() {
-  const Vec3 extent = spec.extent;
+  const Vec3 extent = measures.extent;
   if (InnerRadius() == 0) return nullptr;
 
   std::shared_ptr<btCollisionShape> made;
-  switch (spec.kind) {
-    case ShapeSpec::Kind::Nothing:
+  switch (measures.kind) {
+    case ShapeMeasures::Kind::Nothing:
       break;
-    case ShapeSpec::Kind::Box:
+    case ShapeMeasures::Kind::Box:
       made = std::make_shared<btBoxShape>(ToBullet(extent));
       break;
-    case ShapeSpec::Kind::Sphere:
+    case ShapeMeasures::Kind::Sphere:
       made = std::make_shared<btSphereShape>(extent.x);
       break;
-    case ShapeSpec::Kind::Capsule:
+    case ShapeMeasures::Kind::Capsule:
       made = std::make_shared<btCapsuleShape>(extent.x, 2 * (extent.y - extent.x));
       break;
-    case ShapeSpec::Kind::Mesh:
-      if (spec.mesh->Tree()) made = std::make_shared<MeshShape>(spec.mesh, spec.mesh->Tree(), extent);
+    case ShapeMeasures::Kind::Mesh:
+      if (measures.mesh->Tree()) made = std::make_shared<MeshShape>(measures.mesh, measures.mesh->Tree(), extent);
       break;
   }
   if (made) made->setUserPointer(this);
@@ -196,11 +196,11 @@ std::optional<SweepHit> PlacedShape::CastRay(Vec3 from, Vec3 motion) const {
     return hit && hit->fraction > 0 ? hit : std::nullopt;
   }
 
-  const btVector3 scale = ToBullet(spec.extent);
+  const btVector3 scale = ToBullet(measures.extent);
   const btVector3 start = pose.invXform(ToBullet(from)) / scale;
   const btVector3 end = pose.invXform(ToBullet(from + motion)) / scale;
   NearestFrontFace nearest(start, end);
-  spec.mesh->Tree()->performRaycast(&nearest, start, end);
+  measures.mesh->Tree()->performRaycast(&nearest, start, end);
   if (nearest.hit)
     nearest.hit->normal = Normalized(FromBullet(pose.getBasis() * (ToBullet(nearest.hit->normal) / scale)));
   return nearest.hit;

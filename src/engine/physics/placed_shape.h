@@ -6,7 +6,7 @@
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/shape_spec.h"
+#include "engine/physics/shape_measures.h"
 
 /// A convex shape somewhere in the world, to be tested against colliders.
 struct Probe {
@@ -54,7 +54,7 @@ class PlacedShape {
   bool IsWalker() const { return isWalker; }
   /// Whether it stops rigid bodies.
   bool IsSolid() const { return IsInPlay() && !collider.isTrigger && !collider.isRail && !isWalker; }
-  bool IsConvex() const { return spec.kind != ShapeSpec::Kind::Mesh; }
+  bool IsConvex() const { return measures.kind != ShapeMeasures::Kind::Mesh; }
   int Layer() const { return collider.Object().layer; }
 
   /// Replaced, never changed, when the collider's measures change.
@@ -65,8 +65,10 @@ class PlacedShape {
 
   // For convex shapes only
   Probe AsProbe() const { return {static_cast<const btConvexShape&>(*shape), pose}; }
-  float InnerRadius() const { return std::min({spec.extent.x, spec.extent.y, spec.extent.z}); }
-  float OuterRadius() const { return spec.kind == ShapeSpec::Kind::Box ? Length(spec.extent) : spec.extent.y; }
+  float InnerRadius() const { return std::min({measures.extent.x, measures.extent.y, measures.extent.z}); }
+  float OuterRadius() const {
+    return measures.kind == ShapeMeasures::Kind::Box ? Length(measures.extent) : measures.extent.y;
+  }
 
   bool Overlaps(const Probe& probe) const;
   /// The shortest move that ends the probe's deepest overlap; zero without one.
@@ -82,7 +84,7 @@ class PlacedShape {
   void VisitPieces(const Bounds& region, const Visitor& visit) const;
 
   bool isWalker;
-  ShapeSpec spec;
+  ShapeMeasures measures;
   std::shared_ptr<btCollisionShape> shape;
   btTransform pose = btTransform::getIdentity();
   Bounds bounds;

@@ -7,7 +7,7 @@
 class CollisionMesh;
 
 /// A collider's shape in world measures, along the axes of its object.
-struct ShapeSpec {
+struct ShapeMeasures {
   enum class Kind { Nothing, Box, Sphere, Capsule, Mesh };
 
   Kind kind = Kind::Nothing;
@@ -16,5 +16,5 @@ struct ShapeSpec {
   Vec3 extent;  ///< Half the size along each axis; for a mesh, its scale. A capsule lies along Y.
   std::shared_ptr<const CollisionMesh> mesh;
 
-  friend bool operator==(const ShapeSpec&, const ShapeSpec&) = default;
+  friend bool operator==(const ShapeMeasures&, const ShapeMeasures&) = default;
 };
