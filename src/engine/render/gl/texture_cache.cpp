@@ -21,6 +21,7 @@ void TextureCache::Bind(TextureUnit unit, const SharedTexture& texture) {
   BindTexture(unit, copy.texture);
   const glm::ivec2 changed = texture->TakeChangedRows();
   if (changed.x < changed.y) copy.UploadRows(*texture, changed.x, changed.y);
+  texture->OnUploaded();
 }
 
 TextureCache::Copy::Copy(const Texture& source)
@@ -32,7 +33,6 @@ TextureCache::Copy::Copy(const Texture& source)
   }
   source.TakeChangedRows();
   UploadRows(source, 0, source.Size().y);
-  source.OnUploaded();
 }
 
 void TextureCache::Copy::UploadRows(const Texture& source, int first, int end) const {

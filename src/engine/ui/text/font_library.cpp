@@ -148,6 +148,7 @@ FontLibrary::GlyphPicture FontLibrary::DrawField(const Glyph& glyph, int em) {
 glm::ivec2 FontLibrary::Reserve(glm::ivec2 extent) {
   if (cursor.x + extent.x > kPageSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
   if (!page || cursor.y + extent.y > kPageSide) {
+    if (page) page->KeepOnlyUploaded();
     page = std::make_shared<Texture>(glm::ivec2(kPageSide), Texture::Format::Mask);
     cursor = {};
     shelfHeight = 0;
