@@ -3,7 +3,9 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/ui/widgets/label.h"
 #include "flow/game_sound.h"
+#include "interface/ui_manager.h"
 #include "presentation/happenings/base_happening_controller.h"
 #include "presentation/happenings/falling_rock.h"
 #include "presentation/happenings/happening_definition.h"
@@ -67,6 +69,9 @@ TEST_P(EveryHappeningTest, OutlastsARetryPaysOnceAndLeavesTheNextLevelAsItWas) {
 
   Dive();
   EXPECT_TRUE(happening->IsExecuting());
+  ASSERT_EQ(RunUntilResult(), Phase::Cleared);
+  driver->RunSeconds(0.5f);
+  EXPECT_EQ(UIManager::Instance->headerMovieCoinNumText->Text(), std::to_string(1 + kReward));
   RunUntilNextAttempt();
   driver->RunSeconds(1);
   ASSERT_EQ(Level(), 2);
