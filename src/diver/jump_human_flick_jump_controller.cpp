@@ -25,10 +25,9 @@ void JumpHumanFlickJumpController::OnCreate() {
 void JumpHumanFlickJumpController::OnFrame() {
   if (IsEconomyScreenOpen()) return CancelGestures();
 
-  // Noted before the launch too, so that a finger that stays down goes on to steer.
-  if (Input::Pressed()) dragStartTime = IsPointerOverUI() ? std::nullopt : std::optional(Time::Now());
-
   if (isInPhysicsMode) {
+    // Only a press in flight steers: a finger still down from the jump's own gesture does not.
+    if (Input::Pressed()) dragStartTime = IsPointerOverUI() ? std::nullopt : std::optional(Time::Now());
     if (enableDragControl) ReadDragControl();
     if (enableAirControl && !isDragControlActive) ReadAirControl();
   } else if (enableFlickInput) {

@@ -147,12 +147,14 @@ class JumpHumanFlickJumpController : public Component {
   Routine TurnTo(float heading);
   void TakeOff(const Launch& launch);
   void SwitchToPhysicsMode();
+  void Propel(const Launch& launch);  ///< The launch velocity, then the happenings.
   void ApplyLaunchVelocity(const Launch& launch);
   void ApplyJumpForce(float heading);
   Routine ClearTheEdge();
   void StartCameraFollow(bool easeCloser);
   void PlayLaunchSounds(const Launch& launch);
   void StartWatchers(const Launch& launch) const;
+  void WatchForSpeedLines() const;
   float WaterMultiplier() const;
 
   // Flight

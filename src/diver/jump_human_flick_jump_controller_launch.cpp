@@ -102,12 +102,12 @@ Routine JumpHumanFlickJumpController::TurnTo(float heading) {
   co_await Tween(rotationDuration, turn);
 }
 
-/// An aimed launch sets the happenings off last, the others first.
+/// An aimed launch is given its velocity and sets the happenings off once everything else is in place, the others
+/// at once.
 void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
   const bool isAimed = launch.kind == LaunchKind::Aimed;
   SwitchToPhysicsMode();
-  ApplyLaunchVelocity(launch);
-  if (!isAimed) TriggerHappenings();
+  if (!isAimed) Propel(launch);
   StartRoutine(ClearTheEdge());
 
   StartCameraFollow(/*easeCloser=*/!isAimed);
@@ -119,7 +119,13 @@ void JumpHumanFlickJumpController::TakeOff(const Launch& launch) {
   airControlUsedCount = 0;
   lastAirControlTime = kNever;
   StartWatchers(launch);
-  if (isAimed) TriggerHappenings();
+  if (isAimed) Propel(launch);
+  WatchForSpeedLines();
+}
+
+void JumpHumanFlickJumpController::Propel(const Launch& launch) {
+  ApplyLaunchVelocity(launch);
+  TriggerHappenings();
 }
 
 void JumpHumanFlickJumpController::SwitchToPhysicsMode() {
@@ -184,7 +190,9 @@ void JumpHumanFlickJumpController::StartWatchers(const Launch& launch) const {
 
   const Handle<JumpHumanStuckDetector> stuckDetector = DetectorOf<JumpHumanStuckDetector>(Object());
   if (stuckDetector && launch.kind != LaunchKind::Tap) stuckDetector->StartMonitoring();
+}
 
+void JumpHumanFlickJumpController::WatchForSpeedLines() const {
   const Handle<ConcentrationLineEffectController> speedLines = ConcentrationLineEffectController::Instance;
   if (speedLines && body.rigidBody) speedLines->StartMonitoring(body.rigidBody);
 }

@@ -115,6 +115,17 @@ TEST_F(SwipeJumpTest, AHeldFingerSteersWhileItMovesAndSpendsNoAirSwipe) {
   EXPECT_GT(Velocity().x, 0);
 }
 
+TEST_F(SwipeJumpTest, AFingerStillDownFromTheJumpDoesNotSteer) {
+  ReadySteadyDiver({.waterHeight = -100});
+  Press(kFinger);
+  DragTo(kFinger + Vec2(0, 50), 0.1f);  // Held on, the swipe fires by itself.
+  AwaitTakeOff();
+
+  DragTo(kFinger + Vec2(-500, 50), 0.5f);
+  Release();
+  EXPECT_NEAR(Velocity().x, 0, 0.001f);
+}
+
 TEST_F(SwipeJumpTest, TheWindSwellsWithTheFallAndObeysOnlyTheMute) {
   ReadySteadyDiver({.waterHeight = -150});
   ListenToSounds();
