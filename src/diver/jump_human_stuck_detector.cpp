@@ -24,6 +24,11 @@ Routine JumpHumanStuckDetector::BeginAfterDelay() {
   stillness.Restart(monitoredRigidbody->Object().Position());
 }
 
+void JumpHumanStuckDetector::StopMonitoring() {
+  isMonitoring = false;
+  stillness.Restart(Object().Position());
+}
+
 void JumpHumanStuckDetector::SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody) {
   if (!ragdollRigidbody) {
     return Log::Warning("[korvane] [JumpHumanスタック検知] ラグドールRigidbodyがnullのため切り替えキャンセル");

@@ -19,7 +19,7 @@ class JumpHumanStuckDetector : public Component {
 
   void StartMonitoring();  ///< After `monitoringStartDelay`.
   /// Does not call off a start that is still waiting.
-  void StopMonitoring() { isMonitoring = false; }
+  void StopMonitoring();
   void SwitchToRagdollMonitoring(Handle<RigidBody> ragdollRigidbody);
   void ResetStuckDetector();
   bool IsMonitoring() const { return isMonitoring; }
