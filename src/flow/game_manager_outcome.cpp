@@ -181,14 +181,15 @@ Routine GameManager::FinishClear(float displayTime) {
 }
 
 void GameManager::AdvanceLevel() {
-  if (!levelManager) return;
-  if (!levelManager->TryAdvanceWithPreloadedCliff()) levelManager->AdvanceToNextLevel();
-  currentLevel = levelManager->CurrentLevel();
+  if (levelManager) {
+    if (!levelManager->TryAdvanceWithPreloadedCliff()) levelManager->AdvanceToNextLevel();
+    currentLevel = levelManager->CurrentLevel();
+  }
   if (BallManager::Instance) BallManager::Instance->OnStageChanged(currentLevel);
   Log::Info("[korvane] [レベル進行完了] 次レベル: {}", currentLevel);
 
   if (!cameraManager) return;
-  if (levelManager->WasCliffPrefabChanged()) {
+  if (levelManager && levelManager->WasCliffPrefabChanged()) {
     cameraManager->InstantResetCameraPosition();
   } else {
     cameraManager->ForceResetCameraPosition();

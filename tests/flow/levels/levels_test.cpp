@@ -199,6 +199,12 @@ TEST_F(LevelsTest, WithoutALevelManagerTheGameManagerDisablesItself) {
   RecreateGameManager();
   EXPECT_FALSE(Game().IsEnabled());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LevelManager"), HasSubstr("必須コンポーネントが不足しています")));
+
+  // A clear still runs to its end, and only the step that needs the level manager is left out.
+  Game().OnLevelComplete();
+  RunSeconds(5);
+  EXPECT_THAT(Infos(), Contains("[korvane] [レベル進行完了] 次レベル: 1"));
+  EXPECT_TRUE(Game().CanThrow());
 }
 
 TEST_F(LevelsTest, TheConfigurationCheckNamesEachFaultyEntry) {
