@@ -39,7 +39,7 @@ class RewardButton : public Component, public PointerReceiver {
 
   void ToFree();
   bool Free() const;
-  int RewardId() const { return id; }       ///< What `fire` is called with.
+  int Id() const { return id; }             ///< What `fire` is called with.
   bool Pressed() const { return pressed; }  ///< The owner sets this to hold the button while the ad runs.
   void SetPressed(bool isPressed) { pressed = isPressed; }
   void Reset() { pressed = false; }
