@@ -25,6 +25,13 @@ SharedMesh LifeRing() {
   return mesh.Build();
 }
 
+/// Lit like the sea around it, but kept clear of fog, so that the goal is found even when the weather closes in.
+SharedMaterial LifeRingMaterial() {
+  SharedMaterial material = Material::Lit();
+  material->isFogged = false;
+  return material;
+}
+
 SharedMesh Bullseye() {
   MeshBuilder mesh;
   mesh.Ring(kGoalRadius, kGoalRadius + 2 * kFloatThickness, 40).Paint(kWhite.WithAlpha(0.55f));
@@ -144,11 +151,12 @@ class GoalBeacon : public Component {
 
 Template GoalMarkerTemplate() {
   const SharedMaterial decal = MarkerMaterial();
-  const Builder buildBuoy = [lifeRing = LifeRing(), bullseye = Bullseye(), star = Star(), decal](SceneObject& buoy) {
+  const Builder buildBuoy = [lifeRing = LifeRing(), paint = LifeRingMaterial(), bullseye = Bullseye(), star = Star(),
+                             decal](SceneObject& buoy) {
     buoy.SetLocalScale(Vec3(PopAt(0)));
     AddMesh(buoy, bullseye, decal);
     AddMesh(buoy.AddChild("Star"), star, MarkerMaterial(1));
-    AddMesh(buoy.AddChild("LifeRing"), lifeRing).castsShadows = false;
+    AddMesh(buoy.AddChild("LifeRing"), lifeRing, paint).castsShadows = false;
   };
   return MakeTemplate("GoalMarker", [=, arrow = Arrow(), ripple = FlatRing(0.95f, 1)](SceneObject& marker) {
     GoalBeacon& beacon = marker.Add<GoalBeacon>();
