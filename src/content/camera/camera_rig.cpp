@@ -1,5 +1,8 @@
 #include "content/camera/camera_rig.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/physics.h"
@@ -9,6 +12,7 @@
 #include "flow/game_manager.h"
 #include "flow/scene_contract.h"
 #include "presentation/camera/camera_manager.h"
+#include "presentation/happenings/shark_happening_controller.h"
 #include "presentation/stagecraft.h"
 
 namespace {
@@ -17,10 +21,12 @@ constexpr float kFieldOfView = 68;                 // Wide enough for a goal thr
 constexpr float kIntroRise = 1.5f;                 // Metres, from just over the thrower's head up to the start pose.
 const Vec3 kUnderwaterOffset{-2.5f, -0.7f, 4.2f};  // On the diver's sunlit side.
 
-/// As the diver nears the water, swings the underwater view round to a side that is free of rock.
+/// As the diver nears the water, swings the underwater view round to a side that is free of rock, and of a leaping
+/// shark, which comes down where it went up and would otherwise fill the picture from inside.
 class UnderwaterScout : public Component {
   static constexpr float kLookout = 5;  // Metres above the water.
   static constexpr float kElbowRoom = 1;
+  static constexpr float kSharkRoom = 3.5f;  // Metres from the column in which a shark leaps to the line of sight.
 
   void OnFrame() override {
     const auto diver = JumpHumanFlickJumpController::Current;
@@ -32,12 +38,36 @@ class UnderwaterScout : public Component {
   }
 
   static Vec3 FreeOffset(Vec3 entry) {
-    for (const float swing : {0.0f, 60.0f, -45.0f, 105.0f, -90.0f, 150.0f, -135.0f}) {
-      const Vec3 offset = AngleAxis(swing, kUp) * kUnderwaterOffset;
-      const Ray sight{entry, HorizontalDirection(offset)};
-      if (!Physics::CastRay(sight, Length(offset) + kElbowRoom, MaskOf(Layer::kGround))) return offset;
+    const std::vector<Vec3> sharks = SharkColumns();
+    const auto isClearOfSharks = [&](Vec3 offset) {
+      return std::ranges::none_of(
+          sharks, [&](Vec3 shark) { return HorizontalDistanceToSight(shark, entry, entry + offset) < kSharkRoom; });
+    };
+    for (const bool mindSharks : {true, false}) {
+      for (const float swing : {0.0f, 60.0f, -45.0f, 105.0f, -90.0f, 150.0f, -135.0f}) {
+        const Vec3 offset = AngleAxis(swing, kUp) * kUnderwaterOffset;
+        const Ray sight{entry, HorizontalDirection(offset)};
+        if (mindSharks && !isClearOfSharks(offset)) continue;
+        if (!Physics::CastRay(sight, Length(offset) + kElbowRoom, MaskOf(Layer::kGround))) return offset;
+      }
     }
     return kUnderwaterOffset;
+  }
+
+  static std::vector<Vec3> SharkColumns() {
+    std::vector<Vec3> columns;
+    for (const Handle<SharkHappeningController> shark : Scene::FindAll<SharkHappeningController>()) {
+      columns.push_back(Horizontal(shark->Object().Position()));
+    }
+    return columns;
+  }
+
+  /// From `point` to the segment between the diver's entry and the camera, seen from above.
+  static float HorizontalDistanceToSight(Vec3 point, Vec3 entry, Vec3 camera) {
+    const Vec3 from = Horizontal(entry);
+    const Vec3 way = Horizontal(camera) - from;
+    const float along = std::clamp(Dot(point - from, way) / std::max(LengthSquared(way), 1e-4f), 0.0f, 1.0f);
+    return Distance(point, from + way * along);
   }
 };
 
