@@ -10,6 +10,7 @@
 #include "presentation/happenings/falling_rock.h"
 #include "presentation/happenings/happening_definition.h"
 #include "presentation/happenings/happening_manager.h"
+#include "presentation/happenings/shark_happening_controller.h"
 #include "presentation/spectacle_test.h"
 #include "presentation/stagecraft.h"
 
@@ -97,6 +98,25 @@ TEST_F(HappeningsTest, TheActorsPerformWhereTheCameraLooksAtEveryDepth) {
       EXPECT_GT(name == "Rockfall" ? SecondsInView<FallingRock>() : SecondsInView<BaseHappeningController>(), 0.8f);
       EXPECT_EQ(CurrentPhase(), Phase::Cleared);
     }
+  }
+}
+
+TEST_F(HappeningsTest, TheUnderwaterViewKeepsOutOfTheSharkThatLeapsBesideTheGoal) {
+  for (const float waterHeight : {-14.0f, -44.0f, -70.0f, -150.0f}) {
+    SCOPED_TRACE(fmt::format("over water at {}", waterHeight));
+    LaunchStage({"Shark", waterHeight});
+    const SceneObject& shark = Scene::Find<SharkHappeningController>(Inactive::Include)->Object();
+    float nearest = std::numeric_limits<float>::infinity();
+    driver->afterFrame = [&] {
+      const Vec3 eye = Camera::Main()->Object().Position();
+      if (eye.y > View().WaterHeight() || !shark.IsActive()) return;
+      nearest = std::min(nearest, Distance(Horizontal(eye), Horizontal(shark.Position())));
+    };
+    Dive();
+    ASSERT_EQ(RunUntilResult(), Phase::Cleared);
+    driver->RunSeconds(3);
+    driver->afterFrame = {};
+    EXPECT_GT(nearest, 3.5f) << "metres between the camera and the column in which the shark leaps";
   }
 }
 
