@@ -120,6 +120,16 @@ TEST_F(HappeningsTest, TheUnderwaterViewKeepsOutOfTheSharkThatLeapsBesideTheGoal
   }
 }
 
+TEST_F(HappeningsTest, FogNeverHidesTheGoal) {
+  LaunchStage({"Fog"});
+  ThrowStone();
+  const Handle<SceneObject> buoy = Scene::FindNamed("Buoy");
+  ASSERT_TRUE(buoy);
+  for (const Handle<Renderer> renderer : buoy->GetAllInChildren<Renderer>()) {
+    EXPECT_TRUE(renderer->material && !renderer->material->isFogged) << renderer->Object().name;
+  }
+}
+
 TEST_F(HappeningsTest, TheCatNeverMewsTheSameTwiceAndFallsSilentWhenItLeaps) {
   const auto mews = [this] {
     std::vector<std::string> played = SoundsPlayed();
