@@ -8,6 +8,8 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 
+struct MeshChunks;
+
 /// How a vertex follows a skeleton: two bones are enough to bend a joint.
 struct BoneWeights {
   int bone = 0;
@@ -27,6 +29,7 @@ struct Mesh {
 
   std::vector<uint32_t> indices;  ///< Three to a triangle; `Cross(b - a, c - a)` points out of its front.
   Bounds bounds;
+  std::shared_ptr<const MeshChunks> chunks;  ///< For drawing; null until its first picture, unless it was cut ahead.
 
   size_t TriangleCount() const { return indices.size() / 3; }
   void RecalculateBounds();

@@ -27,8 +27,13 @@ void Shoreline::Trace(std::span<const DrawItem> items, float waterHeight, const 
   Encode(area.Size().x / kSize);
 }
 
+/// Most triangles lie wholly above or below the water, which their heights alone tell.
 void Shoreline::Slice(const Mesh& mesh, const Mat4& toWorld, float waterHeight, const Rect& area) {
+  isUnder.clear();
+  for (const Vec3& position : mesh.positions) isUnder.push_back((toWorld * Vec4(position, 1)).y < waterHeight);
   for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const bool isFirstUnder = isUnder[mesh.indices[first]];
+    if (isUnder[mesh.indices[first + 1]] == isFirstUnder && isUnder[mesh.indices[first + 2]] == isFirstUnder) continue;
     const auto corner = [&](size_t i) { return Vec3(toWorld * Vec4(mesh.positions[mesh.indices[first + i]], 1)); };
     const std::array corners{corner(0), corner(1), corner(2)};
     std::array<Vec2, 2> crossings;

@@ -28,6 +28,7 @@ class Shoreline {
 
   std::shared_ptr<Texture> map = std::make_shared<Texture>(glm::ivec2(kTexels), Texture::Format::Data);
   SharedTexture shared = map;
+  std::vector<bool> isUnder;       ///< Each vertex of the mesh being sliced.
   std::vector<int16_t> distances;  ///< In fractions of a texel.
   std::vector<PackedColor> texelAtDistance;
 };

@@ -2,32 +2,7 @@
 
 namespace {
 
-constexpr size_t kChunkTriangles = 96;
 constexpr size_t kPortionIndices = size_t{3} * 3000;
-
-struct Triangle {
-  Vec3 center;
-  uint32_t firstIndex;
-};
-
-/// Halves the triangles along their longest side until each part is small enough, and hands the parts to `take`.
-template <class Take>
-void Split(std::span<Triangle> triangles, const Take& take) {
-  if (triangles.size() <= kChunkTriangles) {
-    std::ranges::sort(triangles, {}, &Triangle::firstIndex);  // The modeller's order shares the most vertices.
-    return take(triangles);
-  }
-  Bounds bounds{triangles[0].center, triangles[0].center};
-  for (const Triangle& triangle : triangles) bounds.Enclose(triangle.center);
-  const Vec3 size = bounds.Size();
-  const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
-
-  const size_t half = triangles.size() / 2;
-  std::ranges::nth_element(triangles, triangles.begin() + static_cast<ptrdiff_t>(half), {},
-                           [axis](const Triangle& triangle) { return triangle.center[axis]; });
-  Split(triangles.first(half), take);
-  Split(triangles.subspan(half), take);
-}
 
 Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = Cross(b - a, c - a);
@@ -89,7 +64,7 @@ std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
   };
   if (IsChunked(item)) {
     const ChunkedMesh& mesh = meshes.Get(*item.mesh);
-    pick(mesh.indices, [&mesh](uint32_t i) { return mesh.planes[i / 3]; });
+    pick(mesh.cut->indices, [&mesh](uint32_t i) { return mesh.cut->planes[i / 3]; });
   } else {
     const std::span<const uint32_t> indices = ModelledIndices(item);
     const auto corner = [&](uint32_t i) {
@@ -100,30 +75,7 @@ std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
   return picked;
 }
 
-GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh) {
-  if (mesh.TriangleCount() == 0) return;
-  const auto corner = [&mesh](uint32_t index) { return mesh.positions[mesh.indices[index]]; };
-  std::vector<Triangle> triangles;
-  triangles.reserve(mesh.TriangleCount());
-  planes.reserve(mesh.TriangleCount());
-  indices.reserve(mesh.indices.size());
-  for (uint32_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    triangles.push_back({(corner(i) + corner(i + 1) + corner(i + 2)) / 3.0f, i});
-  }
-
-  Split(triangles, [&](std::span<const Triangle> part) {
-    Chunk chunk{{part[0].center, part[0].center},
-                {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(3 * part.size())}};
-    for (const Triangle& triangle : part) {
-      const uint32_t first = triangle.firstIndex;
-      planes.push_back(PlaneThrough(corner(first), corner(first + 1), corner(first + 2)));
-      for (uint32_t i = first; i < first + 3; ++i) {
-        chunk.bounds.Enclose(corner(i));
-        indices.push_back(mesh.indices[i]);
-      }
-    }
-    chunks.push_back(chunk);
-  });
-
+GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh)
+    : cut(mesh.chunks ? mesh.chunks : std::make_shared<const MeshChunks>(mesh)) {
   vertices.Upload(mesh);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/upload_cache.h"
+#include "engine/render/mesh_chunks.h"
 
 /// The triangles of a draw list. A CPU rasteriser sets up every triangle that it is given on one thread, so they are
 /// thinned out first: a mesh is cut into compact chunks that can be left out whole, and back faces are never sent.
@@ -18,7 +19,9 @@ class GeometryStore {
   template <class Visit>
   void ForEachChunk(const DrawItem& item, const Visit& visit) {
     if (!IsChunked(item)) return visit(item.bounds, WholeRange(item));
-    for (const Chunk& chunk : meshes.Get(*item.mesh).chunks) visit(chunk.bounds.Transformed(item.toWorld), chunk.range);
+    for (const MeshChunks::Chunk& chunk : meshes.Get(*item.mesh).cut->chunks) {
+      visit(chunk.bounds.Transformed(item.toWorld), chunk.range);
+    }
   }
 
   /// The indices of the triangles that face the camera, out of the chunks whose bounds are wanted. The nearest chunks
@@ -37,10 +40,6 @@ class GeometryStore {
   void DrawWhole(const DrawItem& item);
 
  private:
-  struct Chunk {
-    Bounds bounds;
-    IndexRange range;
-  };
   struct WantedChunk {
     float distanceSquared;
     IndexRange range;
@@ -48,10 +47,8 @@ class GeometryStore {
   struct ChunkedMesh {
     explicit ChunkedMesh(const Mesh& mesh);
 
+    std::shared_ptr<const MeshChunks> cut;
     GlVertices vertices;
-    std::vector<uint32_t> indices;
-    std::vector<Vec4> planes;  ///< Of each triangle.
-    std::vector<Chunk> chunks;
   };
 
   /// Chunks reorder triangles, and blended ones must be drawn as they were modelled.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/mesh_chunks.h"
 #include "engine/render/modelling/shading.h"
 
 namespace {
@@ -235,7 +236,11 @@ Shape& MeshBuilder::All() {
   return Add(std::move(all));
 }
 
-SharedMesh MeshBuilder::Build() const { return std::make_shared<const Mesh>(Shaded(shapes)); }
+SharedMesh MeshBuilder::Build() const {
+  Mesh mesh = Shaded(shapes);
+  if (mesh.TriangleCount() >= MeshChunks::kWorthCuttingAhead) mesh.chunks = std::make_shared<const MeshChunks>(mesh);
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 Shape MeshBuilder::Joined() const {
   size_t points = 0, triangles = 0;

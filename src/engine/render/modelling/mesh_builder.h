@@ -62,7 +62,8 @@ class MeshBuilder {
   Shape& Add(const MeshBuilder& model);  ///< A copy of a whole model, as one shape.
   Shape& All();                          ///< Joins everything so far into one shape; earlier references end.
 
-  SharedMesh Build() const;
+  SharedMesh Build()
+      const;  ///< A large mesh is cut into chunks here, on the builder's thread, not at its first picture.
 
  private:
   Shape Joined() const;
