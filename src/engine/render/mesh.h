@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/core/per_launch.h"
 
 struct MeshChunks;
 
@@ -36,3 +38,14 @@ struct Mesh {
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;
+
+/// Meshes to reach the graphics card before their first picture, one a frame, so that the picture that first shows
+/// them need not upload them. For the main thread. A mesh that is gone by its turn is passed over.
+class UploadAhead {
+ public:
+  static void Add(const SharedMesh& mesh);
+  static SharedMesh Next();  ///< Null when none is waiting.
+
+ private:
+  static inline PerLaunch<std::deque<std::weak_ptr<const Mesh>>> waiting;
+};

@@ -1,7 +1,7 @@
 // Putting a level on the stage. A load is spread over frames, so that none of them is long.
 
 #include "engine/assets/assets.h"
-#include "engine/render/renderers/renderer.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/levels/level_manager.h"
 #include "flow/stage_cleanup_manager.h"
@@ -107,6 +107,9 @@ Routine LevelManager::PreloadNextCliffAsync() {
   preloadedCliff = MakeInactiveCliff(cliff.Result(), *next);
   preloadedCliff->name = "Cliff_Preloaded";
   preloadedCliffPrefabPath = path;
+  for (const Handle<MeshRenderer> renderer : preloadedCliff->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    UploadAhead::Add(renderer->mesh);
+  }
 }
 
 bool LevelManager::HasPreloadedCliffOf(const LevelData& data) const {

@@ -15,6 +15,7 @@ void GeometryStore::Prepare(const DrawList& drawList) {
   list = &drawList;
   heldBackIndices = 0;
   meshes.ReleaseUnused();
+  if (const SharedMesh ahead = UploadAhead::Next()) meshes.Get(ahead);
   generated.Upload(list->GeneratedVertices(), GL_STREAM_DRAW);
 }
 
