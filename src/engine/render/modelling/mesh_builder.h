@@ -62,8 +62,8 @@ class MeshBuilder {
   Shape& Add(const MeshBuilder& model);  ///< A copy of a whole model, as one shape.
   Shape& All();                          ///< Joins everything so far into one shape; earlier references end.
 
-  SharedMesh Build()
-      const;  ///< A large mesh is cut into chunks here, on the builder's thread, not at its first picture.
+  /// A large mesh is cut into chunks here, on the builder's thread, and not at its first picture.
+  SharedMesh Build() const;
 
  private:
   Shape Joined() const;
