@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kFramesBetweenReleases = 60;  ///< The driver does not tell when it has compiled something.
+constexpr int kFramesBetweenReleases = 60;  ///< The driver does not tell when it has compiled or freed something.
 
 /// Beside the program in a build folder; under share/ once installed.
 std::filesystem::path FindAssetFolder() {
@@ -99,7 +99,10 @@ void Engine::RunFrame() {
   }
   s.scene.Routines().ResumeEndOfFrame();
   s.scene.FinishFrame();
-  if (s.graphics && Time::FrameCount() % kFramesBetweenReleases == 0) ProcessMemory::ReleaseShaderCompiler();
+  if (Time::FrameCount() % kFramesBetweenReleases == 0) {
+    ProcessMemory::ReturnFreed();
+    if (s.graphics) ProcessMemory::ReleaseShaderCompiler();
+  }
 }
 
 void Engine::FollowHostStatus() {

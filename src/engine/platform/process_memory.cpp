@@ -34,6 +34,12 @@ void ProcessMemory::ReuseFreed() {
 #endif
 }
 
+void ProcessMemory::ReturnFreed() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void ProcessMemory::ReleaseShaderCompiler() {
   const auto visit = [](dl_phdr_info* library, size_t, void*) {
     if (std::string_view(library->dlpi_name).find("/libLLVM") != std::string_view::npos) ReleaseReadOnlyPages(*library);

@@ -7,6 +7,11 @@ namespace ProcessMemory {
 /// memory is kept, and in one heap: otherwise each thread that loads something keeps its own at its largest size.
 void ReuseFreed();
 
+/// What is kept that way lies between what is in use, and each new cliff leaves the gaps a little wider. This hands
+/// back the whole pages of them, which costs a fraction of a millisecond; the next frame touches again only those it
+/// uses.
+void ReturnFreed();
+
 /// A driver's shader compiler is some 50 MB of code that runs only when a shader is first used. This hands its pages
 /// back to the system's file cache, from where they return by themselves. It costs microseconds when there are none.
 void ReleaseShaderCompiler();
