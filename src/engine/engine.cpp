@@ -130,7 +130,7 @@ Viewport Engine::Draw() {
 void Engine::Rehearse(const Viewport& viewport) {
   systems->ui.Rehearse(systems->overlay.PixelScale());
   systems->graphics->Rehearse(viewport);
-  ProcessMemory::ReleaseShaderCompiler();
+  ProcessMemory::ReleaseLaunchCode();
 }
 
 Bitmap Engine::Screenshot() {

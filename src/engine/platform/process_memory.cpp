@@ -47,3 +47,11 @@ void ProcessMemory::ReleaseShaderCompiler() {
   };
   dl_iterate_phdr(visit, nullptr);
 }
+
+void ProcessMemory::ReleaseLaunchCode() {
+  const auto visit = [](dl_phdr_info* library, size_t, void*) {
+    if (std::string_view(library->dlpi_name).starts_with('/')) ReleaseReadOnlyPages(*library);
+    return 0;
+  };
+  dl_iterate_phdr(visit, nullptr);
+}

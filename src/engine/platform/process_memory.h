@@ -16,4 +16,8 @@ void ReturnFreed();
 /// back to the system's file cache, from where they return by themselves. It costs microseconds when there are none.
 void ReleaseShaderCompiler();
 
+/// The same for every library: much of their code runs only while the game starts, such as that of the store, the
+/// network and the fonts. What is still in use comes back with its next call.
+void ReleaseLaunchCode();
+
 }  // namespace ProcessMemory
