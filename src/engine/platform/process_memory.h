@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the process keeps in memory, beyond what it owns. Neither call changes what any code sees.
+/// What the process keeps in memory, beyond what it owns. None of these calls changes what any code sees.
 namespace ProcessMemory {
 
 /// A rasteriser takes and frees megabytes each frame, and pages fresh from the system are slow to touch. So freed
