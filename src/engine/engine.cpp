@@ -46,7 +46,7 @@ struct Engine::Systems {
   Screen screen;
   Input input;
   Http http;
-  Audio audio{setup.soundOutput};
+  Audio audio{setup.soundOutput, setup.isRepeatable};
   Assets assets{FindAssetFolder()};
   Background background{setup.isRepeatable};
   Ui ui;

@@ -11,7 +11,7 @@ constexpr float kDeviceCheckInterval = 2;  // Seconds.
 
 }  // namespace
 
-Audio::Audio(SoundOutput wanted) : output(wanted) {
+Audio::Audio(SoundOutput wanted, bool inLockstep) : output(wanted), isLockstep(inLockstep) {
   if (output == SoundOutput::Silent) return;
   OpenMixer();
   if (mixer) return;
@@ -45,7 +45,7 @@ void Audio::SetPaused(bool paused) {
 }
 
 void Audio::OpenMixer() {
-  mixer = Mixer::Open(output);
+  mixer = Mixer::Open(output, isLockstep);
   for (AudioSource* source : sources) {
     if (source->isPlaying) source->StartVoice();
   }

@@ -16,7 +16,8 @@ class Audio : public Subsystem<Audio> {
  public:
   static constexpr int kMixRate = 44100;
 
-  explicit Audio(SoundOutput wanted);
+  /// With `inLockstep`, music is decoded by the frame it is needed however long that takes, so that runs repeat.
+  Audio(SoundOutput wanted, bool inLockstep);
   ~Audio();
 
   /// Opens the output afresh, which stops every source. Clips stay loaded.
@@ -41,6 +42,7 @@ class Audio : public Subsystem<Audio> {
   void MixToMemory(float realSeconds);
 
   SoundOutput output;
+  bool isLockstep;
   std::unique_ptr<Mixer> mixer;  ///< Null while there is nothing to play on.
   std::vector<AudioSource*> sources;
   std::function<void(const AudioSource&)> playObserver;

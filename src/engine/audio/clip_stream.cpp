@@ -19,11 +19,19 @@ int ValueOf(unsigned voice, ALenum property) {
 }  // namespace
 
 ClipStream::ClipStream(unsigned playOn, std::shared_ptr<const AudioClip> encodedClip, float fromSeconds,
-                       bool startsLooping)
-    : voice(playOn), clip(std::move(encodedClip)), reader(clip->encoded), loops(startsLooping) {
+                       bool startsLooping, bool inLockstep)
+    : voice(playOn),
+      clip(std::move(encodedClip)),
+      reader(clip->encoded),
+      loops(startsLooping),
+      isLockstep(inLockstep),
+      hasEnded(!reader.IsOpen()) {
   alGenBuffers(kPieces, pieces.data());
   alSourcei(voice, AL_LOOPING, AL_FALSE);  // It would repeat the queue, not the clip.
-  if (reader.IsOpen()) reader.Seek(std::llround(static_cast<double>(fromSeconds) * clip->sampleRate));
+  if (reader.IsOpen()) {
+    reader.Seek(std::llround(static_cast<double>(fromSeconds) * clip->sampleRate));
+    decoder = std::jthread([this](std::stop_token stop) { Decode(std::move(stop)); });
+  }
   Feed();
 }
 
@@ -47,18 +55,38 @@ void ClipStream::Feed() {
 }
 
 bool ClipStream::QueuePiece() {
-  if (!reader.IsOpen()) return false;
-  std::array<int16_t, kPieceSamples> samples;
-  size_t count = reader.Read(samples);
-  if (count < samples.size() && loops) {
-    reader.Seek(0);
-    count += reader.Read(std::span(samples).subspan(count));
-  }
-  if (count == 0) return false;
+  std::unique_lock lock(decoding);
+  if (isLockstep) decoded.wait(lock, [this] { return readyCount > 0 || hasEnded; });
+  if (readyCount == 0) return false;
 
+  const Decoded& next = ready[firstReady];
   const unsigned piece = pieces[std::exchange(nextPiece, (nextPiece + 1) % kPieces)];
-  alBufferData(piece, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(count * sizeof(int16_t)), clip->sampleRate);
+  alBufferData(piece, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, next.samples.data(),
+               static_cast<ALsizei>(next.count * sizeof(int16_t)), clip->sampleRate);
   alSourceQueueBuffers(voice, 1, &piece);
+  firstReady = (firstReady + 1) % kDecodedAhead;
+  --readyCount;
+  decoded.notify_all();
   return true;
+}
+
+void ClipStream::Decode(std::stop_token stop) {
+  std::unique_lock lock(decoding);
+  while (decoded.wait(lock, stop, [this] { return readyCount < kDecodedAhead; }) && !stop.stop_requested()) {
+    Decoded& piece = ready[(firstReady + readyCount) % kDecodedAhead];
+    lock.unlock();
+    piece.count = reader.Read(piece.samples);
+    if (piece.count < piece.samples.size() && loops) {
+      reader.Seek(0);
+      piece.count += reader.Read(std::span(piece.samples).subspan(piece.count));
+    }
+    lock.lock();
+    if (piece.count == 0) {
+      hasEnded = true;
+      decoded.notify_all();
+      return;
+    }
+    ++readyCount;
+    decoded.notify_all();
+  }
 }

@@ -15,7 +15,7 @@ ALCdevice* OpenSpeakersQuietly() {
 
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
+std::unique_ptr<Mixer> Mixer::Open(SoundOutput output, bool inLockstep) {
   constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_STEREO_SOFT,
                                       ALC_FORMAT_TYPE_SOFT,
@@ -34,7 +34,7 @@ std::unique_ptr<Mixer> Mixer::Open(SoundOutput output) {
     return nullptr;
   }
   alcMakeContextCurrent(context);
-  return std::make_unique<Mixer>(device, context);
+  return std::make_unique<Mixer>(device, context, inLockstep);
 }
 
 Mixer::~Mixer() {
@@ -69,7 +69,7 @@ void Mixer::Play(Voice voice, const std::shared_ptr<const AudioClip>& clip, floa
   if (!voice) return;
   Stop(voice);
   if (!clip->encoded.empty()) {
-    streams.try_emplace(voice, voice, clip, fromSeconds, loops);
+    streams.try_emplace(voice, voice, clip, fromSeconds, loops, isLockstep);
     return;
   }
   alSourcei(voice, AL_LOOPING, loops);

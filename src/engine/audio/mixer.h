@@ -15,10 +15,12 @@ class Mixer {
  public:
   using Voice = unsigned;
 
-  /// Null when there is no such device.
-  static std::unique_ptr<Mixer> Open(SoundOutput output);
+  /// Null when there is no such device. With `inLockstep`, music is decoded by the frame it is needed however long that
+  /// takes, so that runs repeat.
+  static std::unique_ptr<Mixer> Open(SoundOutput output, bool inLockstep);
 
-  Mixer(ALCdevice* openDevice, ALCcontext* currentContext) : device(openDevice), context(currentContext) {
+  Mixer(ALCdevice* openDevice, ALCcontext* currentContext, bool inLockstep)
+      : device(openDevice), context(currentContext), isLockstep(inLockstep) {
     buffers.reserve(64);  // More clips than a game keeps loaded, so that no first play has to grow the list.
   }
   Mixer(const Mixer&) = delete;
@@ -46,6 +48,7 @@ class Mixer {
 
   ALCdevice* device;
   ALCcontext* context;
+  bool isLockstep;
   std::vector<Buffer> buffers;
   std::map<Voice, ClipStream> streams;
 };
