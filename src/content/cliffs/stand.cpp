@@ -41,6 +41,10 @@ void ModelSpringboard(MeshBuilder& mesh, const StandLook& look) {
   mesh.BevelledBox({2 * kHalfWidth, kThickness, kLength}, 0.04f).Move(0, -kThickness / 2, kMiddle).Paint(look.color);
   AddMarking(mesh, {0.05f, kLength - 0.5f}, kHalfWidth - 0.1f, kMiddle - 0.1f).Paint(look.accent).MirrorX();
   AddMarking(mesh, {2 * kHalfWidth - 0.15f, 0.1f}, 0, kTip - 0.14f).Paint(look.accent);
+  // A ribbed grip down the middle, so the deck reads as a surface and not a flat block of paint up close.
+  for (float z = kTip - 0.36f; z > kRoot + 0.3f; z -= 0.11f) {
+    AddMarking(mesh, {2 * kHalfWidth - 0.36f, 0.04f}, 0, z).Paint(look.color.Shaded(0.8f));
+  }
   mesh.Rod({-0.62f, -0.16f, -1.1f}, {0.62f, -0.16f, -1.1f}, 0.08f, 0.08f).Paint(Color::Hex(0xB8C4D4)).Smooth();
   mesh.BevelledBox({0.1f, 0.3f, 0.4f}, 0.02f).Move(0.6f, -0.2f, -1.1f).Paint(kIron).MirrorX();
 }
