@@ -1,7 +1,6 @@
 #include "content/camera/camera_rig.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "diver/jump_human_flick_jump_controller.h"
 #include "engine/audio/audio_listener.h"
@@ -38,28 +37,20 @@ class UnderwaterScout : public Component {
   }
 
   static Vec3 FreeOffset(Vec3 entry) {
-    const std::vector<Vec3> sharks = SharkColumns();
-    const auto isClearOfSharks = [&](Vec3 offset) {
-      return std::ranges::none_of(
-          sharks, [&](Vec3 shark) { return HorizontalDistanceToSight(shark, entry, entry + offset) < kSharkRoom; });
+    const Handle<SharkHappeningController> shark = Scene::Find<SharkHappeningController>();  // One happening at a time.
+    const auto isClearOfShark = [&](Vec3 offset) {
+      return !shark ||
+             HorizontalDistanceToSight(Horizontal(shark->Object().Position()), entry, entry + offset) >= kSharkRoom;
     };
-    for (const bool mindSharks : {true, false}) {
+    for (const bool mindShark : {true, false}) {
       for (const float swing : {0.0f, 60.0f, -45.0f, 105.0f, -90.0f, 150.0f, -135.0f}) {
         const Vec3 offset = AngleAxis(swing, kUp) * kUnderwaterOffset;
         const Ray sight{entry, HorizontalDirection(offset)};
-        if (mindSharks && !isClearOfSharks(offset)) continue;
+        if (mindShark && !isClearOfShark(offset)) continue;
         if (!Physics::CastRay(sight, Length(offset) + kElbowRoom, MaskOf(Layer::kGround))) return offset;
       }
     }
     return kUnderwaterOffset;
-  }
-
-  static std::vector<Vec3> SharkColumns() {
-    std::vector<Vec3> columns;
-    for (const Handle<SharkHappeningController> shark : Scene::FindAll<SharkHappeningController>()) {
-      columns.push_back(Horizontal(shark->Object().Position()));
-    }
-    return columns;
   }
 
   /// From `point` to the segment between the diver's entry and the camera, seen from above.
