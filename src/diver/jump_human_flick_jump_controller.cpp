@@ -40,6 +40,11 @@ void JumpHumanFlickJumpController::EnableFlickInput() {
   ShowGuideIfNeeded();
 }
 
+void JumpHumanFlickJumpController::DisableFlickInput() {
+  enableFlickInput = false;
+  CancelGestures();
+}
+
 bool JumpHumanFlickJumpController::IsParabolicJumpSystemEnabled() {
   return TableEnables(&LevelTable::enableParabolicJumpSystem);
 }

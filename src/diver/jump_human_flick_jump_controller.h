@@ -77,8 +77,8 @@ class JumpHumanFlickJumpController : public Component {
   float downwardAccelRampUpTime = 1;
   float waterVelocityDamping = 0.9f;  ///< Factor per physics step.
 
-  void EnableFlickInput();  ///< Also shows the swipe guide, once per installation.
-  void DisableFlickInput() { enableFlickInput = false; }
+  void EnableFlickInput();   ///< Also shows the swipe guide, once per installation.
+  void DisableFlickInput();  ///< Also drops a gesture in progress, which could no longer finish.
 
   static bool IsParabolicJumpSystemEnabled();
   static bool IsArrowJumpUIEnabled();

@@ -12,6 +12,12 @@
 namespace {
 constexpr float kLandingCheckInterval = 0.1f;
 constexpr float kLandingRayLift = 0.1f;  // Above the feet, so that the ray starts outside the ground.
+
+/// The finger that walked the diver off the edge is still down, and lifting it must not launch the diver again.
+void StopJumpGestures(const SceneObject& diver) {
+  if (const auto jumper = diver.Get<JumpHumanFlickJumpController>()) jumper->DisableFlickInput();
+}
+
 }  // namespace
 
 void JumpTriggerSystem::OnStart() {
@@ -32,6 +38,7 @@ void JumpTriggerSystem::Jump(JumpHumanController& walker) {
   hasTriggeredJump = true;
   savedPlayerSpeed = walker.CurrentSpeed();
   AdoptDiver(walker.Object());
+  StopJumpGestures(walker.Object());
 
   body.SwitchToPhysics(physicsCollider, {rigidBodyMass, rigidBodyDrag, rigidBodyAngularDrag});
   isInPhysicsMode = true;

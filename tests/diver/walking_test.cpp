@@ -81,6 +81,22 @@ TEST_F(WalkingTest, EveryDiverWhoWalksOffTheEdgeJumpsAndMakesASplash) {
   }
 }
 
+TEST_F(WalkingTest, LiftingTheWalkingFingerInTheAirLaunchesNothing) {
+  for (const std::string_view jumps : {"enableDragJump", "enableTapJump"}) {
+    ReadyDiver({{jumps}, -44, AddEdgeTrigger}, {.heading = 20, .strength = 1});
+    const int jumpSounds = TimesPlayed("jump");
+    HoldJoystick({0, 400});
+    AwaitTakeOff();
+    const Vec3 velocity = Velocity();
+
+    Release();
+    RunSeconds(0.4f);
+    EXPECT_EQ(TimesPlayed("jump"), jumpSounds + 1) << jumps;
+    EXPECT_FALSE(Jumper().IsInPhysicsMode()) << jumps;
+    EXPECT_LT(Length(Horizontal(Velocity())), Length(Horizontal(velocity))) << "the air only slows it, " << jumps;
+  }
+}
+
 TEST_F(WalkingTest, ControlReturnsOnTheGroundButNotAfterAReset) {
   const auto furnish = [](SceneObject& cliff) {
     AddEdgeTrigger(cliff);
