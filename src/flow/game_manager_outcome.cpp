@@ -69,6 +69,12 @@ void ResetPlayer() {
   for (const auto trigger : Scene::FindAll<JumpTriggerSystem>()) trigger->ResetTrigger();
 }
 
+/// Whatever the last attempt left it at, the first tap on the next attempt's ragdoll retries or hurries. A diver that
+/// is reset in place keeps its controller, and is inactive until the next attempt begins.
+void ArmTapReset() {
+  for (const auto tapReset : Scene::FindAll<RagdollTapResetController>(Inactive::Include)) tapReset->ResetTriggerFlag();
+}
+
 void StartWithoutThrowIfSkipped() {
   if (const auto water = Scene::Find<WaterSplash>()) water->ReinitializeSkipThrowMode();
 }
@@ -198,6 +204,7 @@ void GameManager::AdvanceLevel() {
 
 void GameManager::BeginNextLevel() {
   ResetPlayer();
+  ArmTapReset();
   if (BallManager::Instance) {
     BallManager::Instance->ClearAllRocksForStageTransition();
     BallManager::Instance->SpawnBall();
@@ -275,7 +282,7 @@ void GameManager::RestartCurrentLevel() {
   if (isLevelComplete) return LogFlow("[重複防止] レベルクリア済みのため処理をスキップ");
   LogFlow("[残機制] 現在のレベル {} を再開", CurrentLevel());
   RestoreNormalTime();
-  if (const auto tapReset = Scene::Find<RagdollTapResetController>()) tapReset->ResetTriggerFlag();
+  ArmTapReset();
   StopStuckDetectors();
   isRestarting = true;
   CleanStage();

@@ -97,6 +97,21 @@ TEST_F(CliffStrikeTest, TapsToggleFastForwardWhereTheTableSaysSo) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(CliffStrikeTest, EachAttemptBeginsWithFastForwardOff) {
+  Launch({{"skipThrow", kAimed, "failedFastForward"}, -44, AddWall});
+  Water().jumpHumanPrefab = nullptr;  // A diver reset in place keeps its tap reset from one level to the next.
+  Crash();
+  Tap(kFinger);
+  ASSERT_EQ(Time::Scale(), 3);
+  GameManager::Instance->OnLevelComplete();  // As the goal does for a ragdoll that tumbles into it.
+  RunUntilNextAttempt();
+  ASSERT_EQ(Level(), 2);
+
+  Crash();
+  Tap(kFinger);
+  EXPECT_EQ(Time::Scale(), 3) << "the first tap hurries";
+}
+
 TEST_F(CliffStrikeTest, ATapOnARagdollAfterTheClearNeitherRetriesNorHurries) {
   for (const bool hurries : {false, true}) {
     Launch({{"skipThrow", kAimed, hurries ? "failedFastForward" : kAimed}, -44, AddSeabed});
