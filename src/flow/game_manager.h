@@ -102,6 +102,7 @@ class GameManager : public Component {
   std::shared_ptr<const ::LevelTable> _levelTable;
   std::shared_ptr<SaveData> _saveData;  ///< Shared with the level manager, which writes it.
   Handle<WaterLevelAnimationManager> waterLevelAnimationManager;
+  RoutineHandle failure;  ///< The failure's wait, ad break and retry, which a tap's retry replaces.
 
   int currentLevel = 1;  ///< Used only without a level manager.
   bool isRestarting = false;

@@ -248,7 +248,7 @@ void GameManager::OnGameOver(bool isWaterLandingFailed) {
   PlayEffect("complete3");
   if (uiManager) uiManager->ShowGameOverUI();
   ReplayRings();
-  if (BallManager::Instance) StartRoutine(FinishFailure(isWaterLandingFailed));
+  if (BallManager::Instance) failure = StartRoutine(FinishFailure(isWaterLandingFailed));
 }
 
 Routine GameManager::FinishFailure(bool isWaterLandingFailed) {
@@ -281,6 +281,7 @@ void GameManager::RestoreNormalTime() {
 void GameManager::RestartCurrentLevel() {
   if (isLevelComplete) return LogFlow("[重複防止] レベルクリア済みのため処理をスキップ");
   LogFlow("[残機制] 現在のレベル {} を再開", CurrentLevel());
+  failure.Stop();  // A tap may retry before the failure does, and the failure must not retry a second time.
   RestoreNormalTime();
   ArmTapReset();
   StopStuckDetectors();

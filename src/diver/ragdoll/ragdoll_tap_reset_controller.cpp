@@ -19,8 +19,8 @@ void RagdollTapResetController::OnFrame() {
 
   if (TableEnables(&LevelTable::failedFastForward)) {
     ToggleFastForward();
-  } else if (!hasResetTriggered && !(game && game->IsProcessingFailure())) {
-    Retry();  // A failure brings its own retry, which would cut into the attempt that this one begins.
+  } else if (!hasResetTriggered && !(game && game->IsRestarting())) {
+    Retry();  // Also in a failure's wait, whose own retry it then replaces; but one retry at a time.
   }
 }
 

@@ -142,6 +142,24 @@ TEST_F(CliffStrikeTest, ATapOnARagdollAfterAMissDoesNotCutIntoTheNextAttempt) {
   EXPECT_FALSE(RunUntil([] { return GameManager::Instance->IsRestarting(); }, 2));
 }
 
+TEST_F(CliffStrikeTest, ATapWhileAMissIsJudgedRetriesAtOnceAndOnlyOnce) {
+  // Under the second rule the failure would go on to its ad break.
+  for (const std::string_view adRule : {"skipAdsOnEasyStages", "skipAdsOnWin"}) {
+    Launch({{kAimed, adRule}, -44, AddSeabed});
+    Game().waterLandingFailedDelay = 3;
+    ThrowStone({.heading = 20});
+    DiveAt(kOpenWater);
+    ASSERT_EQ(RunUntilResult(), Phase::Failed);
+    ASSERT_TRUE(RunUntil([&] { return DiverPart<JumpHumanCliffImpactDetector>().HasCollided(); }, 1));
+
+    Press(kFinger);
+    EXPECT_TRUE(Game().IsRestarting());
+    Release();
+    ASSERT_TRUE(driver->AwaitAttempt());
+    EXPECT_FALSE(RunUntil([] { return GameManager::Instance->IsRestarting(); }, 4)) << "a second retry, " << adRule;
+  }
+}
+
 TEST_F(CliffStrikeTest, ADiverResetInPlaceCanCrashAgainAndStillFinish) {
   Launch({{"skipThrow", kAimed}, -44, AddWall});
   Scene::Find<WaterSplash>()->jumpHumanPrefab = nullptr;
