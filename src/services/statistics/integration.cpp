@@ -43,6 +43,26 @@ struct Subdivision {
     intervals[index] = whole;
   }
 
+  /// A density on x > 0 may rise without bound toward 0, as a gamma density of a shape below 1 does. Halving then
+  /// never settles the first interval, Simpson's rule weighs the huge value at its start over all of it, and what lies
+  /// below the range is left out: such a density would integrate to far more than 1. So when the first interval was
+  /// halved as deep as allowed and the density falls away from 0 across it, it is integrated from 0 as the power law
+  /// through its midpoint and end, which is what the density is that close to 0.
+  void IntegrateRisingEnd() {
+    std::vector<int> spine{0};
+    while (intervals[spine.back()].leftIndex >= 0) spine.push_back(intervals[spine.back()].leftIndex);
+    if (maxIteration <= 0 || static_cast<int>(spine.size()) - 1 < maxIteration) return;
+    Interval& first = intervals[spine.back()];
+    if (!(first.x1 > 0 && first.y0 > first.y1 && first.y1 > first.y2 && first.y2 > 0)) return;
+    const double power = std::log(first.y2 / first.y1) / std::log(first.x2 / first.x1);
+    if (!(power > -1)) return;  // Its integral would not be finite.
+    first.area = first.y2 * first.x2 / (power + 1);
+    for (auto parent = spine.rbegin() + 1; parent != spine.rend(); ++parent) {
+      Interval& whole = intervals[*parent];
+      whole.area = intervals[whole.leftIndex].area + intervals[whole.rightIndex].area;
+    }
+  }
+
   void AppendLeaves(const Interval& interval, std::vector<CdfEntry>& cdf) const {
     if (interval.leftIndex < 0) {
       cdf.push_back({interval.x2, (cdf.empty() ? 0 : cdf.back().cdf) + interval.area});
@@ -65,6 +85,7 @@ double Integration::IntegrateAdaptive(const IFunction& func, double xMin, double
   Subdivision tree{func, minIteration, maxIteration, epsilon};
   tree.intervals.push_back(tree.Span(xMin, xMax, func.Evaluate(xMin), func.Evaluate(xMax)));
   tree.TryDivide(0, 0);
+  if (func.DomainPositive() && xMin <= epsilon) tree.IntegrateRisingEnd();  // Where the domain search stops short of 0.
   if (cdfOut) {
     cdfOut->clear();
     tree.AppendLeaves(tree.intervals.front(), *cdfOut);

@@ -48,20 +48,31 @@ TEST(StatisticsTest, TheGammaFunctionAgreesWithTheStandardLibrary) {
 }
 
 TEST(StatisticsTest, EachDensityHasTheMomentsThatItWasMadeFrom) {
-  const std::pair<std::shared_ptr<IFunction>, Moments> cases[] = {
+  constexpr bool kUnbounded = false;  // It rises without bound toward 0, where the trapezoid rule cannot go.
+  const struct {
+    std::shared_ptr<IFunction> density;
+    Moments expected;
+    double areaTolerance = 1e-5;
+    bool bounded = true;
+  } cases[] = {
       {std::make_shared<ExponentialFunction>(2), {2, 4}},
       {std::make_shared<NormalFunction>(0, 9), {0, 9}},
       {std::make_shared<NormalFunction>(-50, 1), {-50, 1}},
       {std::make_shared<LogNormalFunction>(3, 2), {3, 2}},
-      {std::make_shared<GammaFunction>(6, 12, kSettings), {6, 12}},
+      {std::make_shared<GammaFunction>(6, 12, kSettings), {6, 12}},                  // k = 3
+      {std::make_shared<GammaFunction>(2, 4, kSettings), {2, 4}},                    // k = 1
+      {std::make_shared<GammaFunction>(2, 8, kSettings), {2, 8}, 1e-5, kUnbounded},  // k = 0.5
+      {std::make_shared<GammaFunction>(1, 4, kSettings), {1, 4}, 1e-4, kUnbounded},  // k = 0.25
       {std::make_shared<UniformFunction>(1, 3), {1, 3}},
       {std::make_shared<ModifiedExponentialFunction>(0.5, 1.7, kSettings), MomentsOfShape(0.5, 1.7)},
+      {std::make_shared<ModifiedExponentialFunction>(1.3, 0.82, kSettings), MomentsOfShape(1.3, 0.82)},
   };
-  for (const auto& [density, expected] : cases) {
+  for (const auto& [density, expected, areaTolerance, bounded] : cases) {
     SCOPED_TRACE(fmt::format("average {}, variance {}", expected.average, expected.variance));
-    EXPECT_NEAR(Statistics::IntegrateDistribution(*density, kSettings), 1, 1e-5);
+    EXPECT_NEAR(Statistics::IntegrateDistribution(*density, kSettings), 1, areaTolerance);
     EXPECT_NEAR(Statistics::CalcDistributionAverage(*density, kSettings), expected.average, 1e-4);
     EXPECT_NEAR(Statistics::CalcDistributionVariance(*density, kSettings).variance, expected.variance, 1e-3);
+    if (!bounded) continue;
 
     const Extent domain = Statistics::EstimateDistributionDomain(*density, kSettings);
     const auto amounts = Statistics::CalcProbabilityDensityAmounts(*density, domain.min, domain.max, 20'000);
