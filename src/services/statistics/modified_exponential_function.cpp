@@ -90,7 +90,15 @@ ModifiedExponentialFunction::ErrorPlot ModifiedExponentialFunction::PlotError(do
 
 double ModifiedExponentialFunction::ShapeObjective::Evaluate(double a, double b) {
   if (!(a > 0 && b > 0)) return kImpossible;
-  const ModifiedExponentialFunction& density = lastFunc.emplace(a, b, settings);
+  return RateIfIntegrable(lastFunc.emplace(a, b, settings));
+}
+
+double ModifiedExponentialFunction::ShapeObjective::EvaluateAside(double a, double b) const {
+  if (!(a > 0 && b > 0)) return kImpossible;
+  return RateIfIntegrable(ModifiedExponentialFunction(a, b, settings));
+}
+
+double ModifiedExponentialFunction::ShapeObjective::RateIfIntegrable(const ModifiedExponentialFunction& density) const {
   return std::isnormal(density.c) ? Rate(density) : kImpossible;  // Else it is too narrow or too wide to integrate.
 }
 
@@ -110,8 +118,10 @@ double ModifiedExponentialFunction::LikelihoodFunc::Rate(const ModifiedExponenti
 }
 
 Gradient ModifiedExponentialFunction::LikelihoodFunc::PartialDifferentiate(double a, double b, double epsilon) {
+  Evaluate(a, b);  // The density kept is the one at the point, not one beside it.
   const double h = epsilon / 2;
-  return {(Evaluate(a + h, b) - Evaluate(a - h, b)) / epsilon, (Evaluate(a, b + h) - Evaluate(a, b - h)) / epsilon};
+  return {(EvaluateAside(a + h, b) - EvaluateAside(a - h, b)) / epsilon,
+          (EvaluateAside(a, b + h) - EvaluateAside(a, b - h)) / epsilon};
 }
 
 }  // namespace Tavix::Statistics

@@ -68,10 +68,14 @@ class ModifiedExponentialFunction::ShapeObjective : public IFunction2 {
  protected:
   explicit ShapeObjective(const IntegrationSettings& integration) : settings(integration) {}
   virtual double Rate(const ModifiedExponentialFunction& density) const = 0;
+  /// The same as `Evaluate`, but `LastFunc` stays as it was.
+  double EvaluateAside(double a, double b) const;
 
   IntegrationSettings settings;
 
  private:
+  double RateIfIntegrable(const ModifiedExponentialFunction& density) const;
+
   std::optional<ModifiedExponentialFunction> lastFunc;
 };
 

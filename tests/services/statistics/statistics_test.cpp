@@ -165,6 +165,21 @@ TEST(FittingTest, BothFitsRecoverAKnownShape) {
   }
 }
 
+TEST(FittingTest, TheLikelihoodKeepsTheDensityAtThePointWhoseSlopeItTakes) {
+  Histogram histogram;
+  for (int bin = 1; bin <= 20; ++bin) histogram.Add(0.5 * bin, 100 - 4 * bin);
+  ModifiedExponentialFunction::LikelihoodFunc likelihood(histogram, kSettings);
+  const Gradient slope = likelihood.PartialDifferentiate(0.5, 1.2, 1e-6);
+  ASSERT_TRUE(likelihood.LastFunc());
+  EXPECT_EQ(likelihood.LastFunc()->a, 0.5);
+  EXPECT_EQ(likelihood.LastFunc()->b, 1.2);
+  EXPECT_EQ(likelihood.LastFunc()->c, ModifiedExponentialFunction(0.5, 1.2, kSettings).c);
+
+  const double h = 1e-3;
+  EXPECT_NEAR(slope.dx0, (likelihood.Evaluate(0.5 + h, 1.2) - likelihood.Evaluate(0.5 - h, 1.2)) / (2 * h), 1);
+  EXPECT_NEAR(slope.dx1, (likelihood.Evaluate(0.5, 1.2 + h) - likelihood.Evaluate(0.5, 1.2 - h)) / (2 * h), 1);
+}
+
 TEST(FittingTest, TheErrorSurfaceIsLowestAtTheTrueShape) {
   const auto plot = ModifiedExponentialFunction::PlotError(2, 4, kSettings, 3, 0.6, 0.1);
   EXPECT_EQ(Vec2(plot.bestA, plot.bestB), Vec2(0.5f, 1));
