@@ -57,10 +57,14 @@ void AnalyticsWrapper::CheckDependencies() {
   const auto launchTime = SteadyClock::now() - std::chrono::duration<double>(Time::RealNow());
 
   sdk->CheckDependencies([state = state, launchTime](const AnalyticsSdk::Status& status) {
-    const std::chrono::duration<double> sinceLaunch = SteadyClock::now() - launchTime;
-    Log::Info("Analytics checked after {:.2f} s: {}", sinceLaunch.count(), status.name);
-    *state = status.isAvailable ? State::Ready : State::Unavailable;
-    Log::ErrorIf(!status.isAvailable, "Analytics is unavailable: {}", status.name);
+    // Left waiting, the queue would hold every event of the launch.
+    const bool completed = TryLogged([&] {
+      const std::chrono::duration<double> sinceLaunch = SteadyClock::now() - launchTime;
+      Log::Info("Analytics checked after {:.2f} s: {}", sinceLaunch.count(), status.name);
+      *state = status.isAvailable ? State::Ready : State::Unavailable;
+      Log::ErrorIf(!status.isAvailable, "Analytics is unavailable: {}", status.name);
+    });
+    if (!completed) *state = State::Unavailable;
   });
 }
 

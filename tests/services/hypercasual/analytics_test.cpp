@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "services/build_settings.h"
+#include "services/hypercasual/analytics_wrapper.h"
 #include "services/sdk/local_journal.h"
 #include "services/service_test.h"
 #include "support/files.h"
@@ -45,6 +46,19 @@ TEST_F(AnalyticsTest, AFailedCheckDropsEverything) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("UpdateRequired")));
   EXPECT_THAT(sdk.events, IsEmpty());
   EXPECT_THAT(sdk.properties, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AFailureInTheAnswerToTheCheckEndsTheWait) {
+  sdk.answersAtOnce = false;
+  const AnalyticsWrapper wrapper(/*isDummy=*/false);
+  ASSERT_TRUE(wrapper.Initializing());
+  const Subscription failingLog = Log::Listen([](const LogEntry& entry) {
+    if (entry.text.starts_with("Analytics checked")) throw std::runtime_error("the log is full");
+  });
+  EXPECT_NO_THROW(sdk.answer({true, "Available"}));
+  EXPECT_FALSE(wrapper.Initializing());
+  EXPECT_FALSE(wrapper.Ready());
+  EXPECT_THAT(TakeErrors(), ElementsAre("the log is full"));
 }
 
 TEST_F(AnalyticsTest, InChinaTheServiceIsNeverStarted) {
