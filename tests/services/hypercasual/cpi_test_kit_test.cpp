@@ -110,6 +110,11 @@ TEST_F(CpiTestKitTest, ABuildWithAdsOrWithoutAnEndpointOnlyKeepsTheRecord) {
   Launch();
   kit->EventServerUrl.clear();
   RunFrames(5);
+  kit->OnLevelEnd(/*justLooped=*/false);
+  RunFrames(5);
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "a post without an address fails";
+  Http::Post({.url = server.Url("/send-event"), .body = R"({"eventName":"second marker"})"});
+  EXPECT_THAT(AwaitEvents(1), ElementsAre("second marker"));
   EXPECT_EQ(StoredUserId(), userId);
 }
 
