@@ -111,8 +111,16 @@ int64_t SafeBankManager::EstimateTransfer() {
   return SaturatingAdd(LoadLongWithMigration(KEY_TRANSFER), due * each);
 }
 
+void SafeBankManager::FollowClockSetBack(Device::TimePoint now) {
+  if (lastDepositTime <= now) return;
+  lastDepositTime = now;
+  Save();
+}
+
 void SafeBankManager::ProcessTimer() {
-  const double elapsed = SecondsBetween(lastDepositTime, Device::UtcNow());
+  const Device::TimePoint now = Device::UtcNow();
+  FollowClockSetBack(now);
+  const double elapsed = SecondsBetween(lastDepositTime, now);
   if (elapsed >= DEPOSIT_INTERVAL_SECONDS) ProcessDeposit();
   UpdateTimerUI(elapsed);
   UpdateDepositUI();
@@ -133,6 +141,7 @@ void SafeBankManager::ProcessDeposit() {
 }
 
 void SafeBankManager::ProcessOfflineDeposits() {
+  FollowClockSetBack(Device::UtcNow());
   const int64_t due = DepositsDueSince(lastDepositTime);
   if (due == 0) return;
   transfer = SaturatingAdd(transfer, SaturatingMultiply(CalculateTotalDeposit(), due));

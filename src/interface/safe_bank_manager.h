@@ -72,6 +72,9 @@ class SafeBankManager : public Component {
   Routine FinishStart();
 
   int64_t CalculateTotalDeposit() const;
+  /// A clock set back puts the last deposit after now, which would hold every deposit until the clock passed it
+  /// again. The deposits then go on from the new time.
+  void FollowClockSetBack(Device::TimePoint now);
   void ProcessTimer();
   void ProcessDeposit();
   void ProcessOfflineDeposits();

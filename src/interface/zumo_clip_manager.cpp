@@ -116,8 +116,16 @@ int ZumoClipManager::GainUntil(Device::TimePoint now) const {
   return CalculateSubscribersGain(hoursSinceUpload(lastUpdateTime), hoursSinceUpload(now));
 }
 
+void ZumoClipManager::FollowClockSetBack(Device::TimePoint now) {
+  const Device::TimePoint latest = std::max(lastUploadTime, lastUpdateTime);
+  if (latest <= now) return;
+  lastUploadTime -= latest - now;
+  lastUpdateTime -= latest - now;
+  Save();
+}
+
 void ZumoClipManager::CreditSubscribers(int gain, Device::TimePoint now) {
-  lastUpdateTime = std::max(lastUpdateTime, now);  // A clock set back must not pay for the same hours again.
+  lastUpdateTime = now;
   subscribers = SaturatingAdd(subscribers, gain);
   Save();
 }
@@ -125,6 +133,7 @@ void ZumoClipManager::CreditSubscribers(int gain, Device::TimePoint now) {
 void ZumoClipManager::CalculateOfflineSubscribers() {
   if (videoCount <= 0) return;
   const Device::TimePoint now = Device::UtcNow();
+  FollowClockSetBack(now);
   CreditSubscribers(GainUntil(now), now);
 }
 
@@ -135,6 +144,7 @@ void ZumoClipManager::UpdateSubscribersRealtime() {
   realtimeTimer = 0;
 
   const Device::TimePoint now = Device::UtcNow();
+  FollowClockSetBack(now);
   const int gain = GainUntil(now);
   if (gain <= 0) return;  // The time stays uncounted, and adds up to a whole subscriber.
   CreditSubscribers(gain, now);

@@ -65,6 +65,10 @@ class ZumoClipManager : public Component {
   void Save() const;
   void UpdateUI();
 
+  /// A clock set back puts the counted time after now, and nothing would be gained until the clock passed it again.
+  /// Both times then move back together, so that growth goes on from the hour that it had reached, and no hour is
+  /// counted twice.
+  void FollowClockSetBack(Device::TimePoint now);
   int GainUntil(Device::TimePoint now) const;
   void CreditSubscribers(int gain, Device::TimePoint now);
   void CalculateOfflineSubscribers();

@@ -62,17 +62,22 @@ TEST_F(BankTest, CatchesUpOnReturningFromTheBackground) {
   EXPECT_EQ(Bank().Transfer(), 3 * 5);
 }
 
-TEST_F(BankTest, AClockSetBackOrAnotherZoneNeitherPaysNorTakes) {
+TEST_F(BankTest, AfterTheClockIsSetBackDepositsGoOnFromTheNewTime) {
   Launch();
   Skip(3min);
   Skip(-2h);
-  host.utcOffset = 11h;
-  ComeBackAfter(0s);
-  EXPECT_EQ(Bank().Transfer(), 5);
-  ComeBackAfter(2h);
+  EXPECT_EQ(Bank().headerTimerText->Text(), "03:00");
   EXPECT_EQ(Bank().Transfer(), 5);
   Skip(3min);
   EXPECT_EQ(Bank().Transfer(), 10);
+
+  // Set back while the game is closed, and moved to another zone.
+  host.utcOffset = 11h;
+  ComeBackAfter(-2h);
+  EXPECT_EQ(Bank().Transfer(), 10);
+  EXPECT_EQ(Bank().timerNumText->Text(), "02:59");
+  ComeBackAfter(3min);
+  EXPECT_EQ(Bank().Transfer(), 15);
 }
 
 TEST_F(BankTest, CollectingSavesAtOnceAndThenCountsUp) {

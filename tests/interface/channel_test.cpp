@@ -121,6 +121,22 @@ TEST_F(ChannelTest, TimeAwayIsCountedOnceWhateverTheClockDoes) {
   EXPECT_EQ(Store::GetInt("ZumoClip_Subscribers"), 330);
 }
 
+TEST_F(ChannelTest, AfterTheClockIsSetBackGrowthGoesOnFromTheHourItHadReached) {
+  StoreVideos(10);  // 100 subscribers a game hour for the first hour, then 10.
+  ComeBackAfter(11s);
+  EXPECT_EQ(Channel().Subscribers(), 200);
+  ComeBackAfter(-2h);
+  EXPECT_EQ(Channel().Subscribers(), 200);
+  ComeBackAfter(3s);  // Half a second of each launch counts too.
+  EXPECT_EQ(Channel().Subscribers(), 235);
+
+  Open(Ui().zumoClipButton);
+  const int opened = Channel().Subscribers();
+  host.wallClock -= 1h;
+  RunSeconds(2);
+  EXPECT_THAT(Channel().Subscribers() - opened, testing::AllOf(testing::Ge(19), testing::Le(21)));
+}
+
 TEST_F(ChannelTest, CountsStopAtTheTopOfTheirRange) {
   constexpr int kTop = std::numeric_limits<int>::max();
   StoreVideos(kTop);
