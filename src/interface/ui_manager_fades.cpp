@@ -1,5 +1,6 @@
 // What darkens the picture: the game-over screen, and the fade between levels.
 
+#include "engine/core/scope_exit.h"
 #include "engine/ui/widgets/image.h"
 #include "flow/game_constants.h"
 #include "interface/elements.h"
@@ -33,6 +34,12 @@ void UIManager::ShowGameOverUI() {
 }
 
 void UIManager::PrepareFadeElements() {
+  // The screen is on while its elements are found and cleared, and then as it was. No frame passes in between, so
+  // none of it is drawn before the fade has made it clear.
+  const bool wasShown = gameOverUI->IsActiveSelf();
+  if (!gameOverUI->IsActive()) gameOverUI->SetActive(true);
+  const ScopeExit restore([this, wasShown] { gameOverUI->SetActive(wasShown); });
+
   if (const Handle<Image> background = GetFadeTargetImage()) {
     background->color = kTransparent;
     LogFade("[korvane] [PrepareFade] 背景を透明化: {}", background->Object().name);

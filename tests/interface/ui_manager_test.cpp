@@ -109,6 +109,22 @@ TEST_F(UIManagerTest, GameOverFadesInEvenWhileTimeStandsStill) {
   EXPECT_FALSE(Ui().IsShowingGameOverUI());
 }
 
+TEST_F(UIManagerTest, TheGameOverScreenIsClearedWhileOnAndShowsNothingBeforeItsFade) {
+  Launch();
+  ASSERT_FALSE(Ui().IsShowingGameOverUI());
+  std::vector<std::pair<bool, int>> whileCleared;  // Whether the screen was on, and in which frame.
+  const Subscription listener = Log::Listen([&](const LogEntry& entry) {
+    if (entry.text.find("[PrepareFade]") == std::string_view::npos) return;
+    whileCleared.emplace_back(Ui().gameOverUI->IsActive(), Time::FrameCount());
+  });
+  const int frame = Time::FrameCount();
+  Ui().ShowGameOverUI();
+  EXPECT_THAT(whileCleared, ElementsAre(std::pair(true, frame), std::pair(true, frame)));
+  EXPECT_EQ(Ui().backgroundImage->color, kTransparent);
+  EXPECT_EQ(Ui().gameOverText->color.a, 0);
+  EXPECT_FALSE(IsShown(Ui().gameOverImage));
+}
+
 TEST_F(UIManagerTest, ALevelTransitionCanFadeInFromItsOwnCallback) {
   Launch();
   int arrivals = 0;
