@@ -14,11 +14,19 @@ class BooksTest : public InterfaceTest {
     if (move < 70) return Earn(dice.Range(1, 5));
     if (move < 86) return Wait(dice.Range(1, 60));
     if (move < 97) {
-      host.wallClock += SomeJump();
-      return Wait(1);
+      const int64_t before = deposits;
+      const std::chrono::seconds jump = SomeJump();
+      MoveClock(jump);
+      Wait(1);
+      if (jump < 0s) {
+        ASSERT_EQ(deposits, before) << "a jump back pays nothing";
+      }
+      return;
     }
     host.utcOffset = std::chrono::hours(dice.Range(-12, 13));
-    ComeBackAfter(SomeJump());
+    Relaunch();
+    MoveClock(SomeJump());
+    Launch();
     Audit();
   }
 
@@ -41,8 +49,8 @@ class BooksTest : public InterfaceTest {
     deposits += newDeposits;
     ASSERT_EQ(held + spent, coinsEarned) << "coins come in whole deposits, and never vanish";
 
-    latest = std::max(latest, host.wallClock);
-    ASSERT_LE(deposits, (latest - start) / 3min) << "no time is paid for twice";
+    CountClockTravel();
+    ASSERT_LE(deposits, travelled / 3min) << "each deposit stands for three minutes that the clock went forward";
   }
 
   int movieCoinsEarned = 0;
@@ -54,6 +62,18 @@ class BooksTest : public InterfaceTest {
     return UiRect::ScreenRectOf(buttons[dice.Range(0, static_cast<int>(buttons.size()))]->Object()).Center();
   }
   std::chrono::seconds SomeJump() { return std::chrono::seconds(dice.Range(-900, 1200)); }
+
+  /// After a jump back, time goes on from there, so only the clock's moves forward add up.
+  void CountClockTravel() {
+    travelled += std::max(host.wallClock - lastSeen, Device::TimePoint::duration{});
+    lastSeen = host.wallClock;
+  }
+  void MoveClock(std::chrono::seconds jump) {
+    CountClockTravel();
+    host.wallClock += jump;
+    lastSeen = host.wallClock;
+    travelled += std::max(jump, std::chrono::seconds{});
+  }
 
   void TapAt(Vec2 point) {
     Press(point);
@@ -73,8 +93,8 @@ class BooksTest : public InterfaceTest {
   }
 
   RandomStream dice{7};
-  const Device::TimePoint start = host.wallClock;
-  Device::TimePoint latest = start;
+  Device::TimePoint lastSeen = host.wallClock;
+  Device::TimePoint::duration travelled{};
   int subscribers = 0;
   int64_t coinsEarned = 0;
 };
