@@ -18,3 +18,10 @@ bool View::Sees(const Bounds& bounds) const {
   return std::ranges::all_of(
       planes, [&](Vec4 plane) { return Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), reach) + plane.w >= 0; });
 }
+
+bool View::SeesWhole(const Bounds& bounds) const {
+  const Vec3 center = bounds.Center();
+  const Vec3 reach = bounds.Size() / 2.0f;
+  return std::ranges::all_of(
+      planes, [&](Vec4 plane) { return Dot(Vec3(plane), center) - Dot(glm::abs(Vec3(plane)), reach) + plane.w > 0; });
+}

@@ -17,6 +17,8 @@ struct View {
   static View From(const Camera& camera);
 
   bool Sees(const Bounds& bounds) const;
+  /// Whether all of it is in sight, so that none of it needs clipping.
+  bool SeesWhole(const Bounds& bounds) const;
   float DistanceTo(const Bounds& bounds) const {
     return Distance(position, glm::clamp(position, bounds.min, bounds.max));
   }

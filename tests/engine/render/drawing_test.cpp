@@ -82,6 +82,30 @@ TEST_F(DrawingTest, EveryChunkOfALargeMeshIsDrawnWhenItComesIntoView) {
   }
 }
 
+/// Triangles that cross the edge of the picture are sent apart from the rest, and those wholly outside it not at all.
+TEST_F(DrawingTest, ASurfaceThatReachesPastTheEdgesOfThePictureFillsItToEachEdge) {
+  const Vec2 size = Screen::Size();
+  const std::array edges{Vec2{2, size.y / 2}, Vec2{size.x - 2, size.y / 2},
+                         Vec2{size.x / 2, 2}, Vec2{size.x / 2, size.y - 2},
+                         Vec2{2, 2},          size - 2.0f,
+                         size / 2.0f};
+  for (const int cells : {1, 7, 120}) {
+    MeshBuilder ground;
+    ground.Plane({60, 60}, cells, cells).Paint(kGreen);
+    SceneObject& object = Scene::Create("Ground");
+    AddMesh(object, ground.Build(), Material::Unlit());
+    for (const float tilt : {0.0f, 35.0f}) {
+      camera->Object().SetPose({0, 10, 0}, Euler(90 - tilt, tilt, 0));
+      const Bitmap picture = engine->Screenshot();
+      for (const Vec2& edge : edges) {
+        EXPECT_THAT(PixelAt(picture, edge), LooksLike(kGreen))
+            << cells << " cells, tilted " << tilt << ", at " << edge.x << ", " << edge.y;
+      }
+    }
+    object.DestroyNow();
+  }
+}
+
 TEST_F(DrawingTest, TheLayersOfABlendedMeshKeepTheirOrder) {
   MeshBuilder layers;
   layers.Plane({4, 4}, 20, 20).Paint(kRed);

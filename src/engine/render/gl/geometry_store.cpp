@@ -4,6 +4,12 @@ namespace {
 
 constexpr size_t kPortionIndices = size_t{3} * 3000;
 
+/// One bit for each side of the clip volume that the point lies beyond.
+unsigned OutsideClipVolume(Vec4 clip) {
+  return unsigned{clip.x < -clip.w} | unsigned{clip.x > clip.w} << 1 | unsigned{clip.y < -clip.w} << 2 |
+         unsigned{clip.y > clip.w} << 3 | unsigned{clip.z < -clip.w} << 4 | unsigned{clip.z > clip.w} << 5;
+}
+
 Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = Cross(b - a, c - a);
   return {normal, -Dot(normal, a)};
@@ -45,33 +51,54 @@ std::span<const uint32_t> GeometryStore::ModelledIndices(const DrawItem& item) c
   return item.mesh ? (*item.mesh)->indices : list->GeneratedIndices();
 }
 
+/// A CPU rasteriser sends a whole run of triangles down a far slower path, one by one, when a corner of any of them
+/// lies out of sight and may need clipping. So the triangles of chunks at the edge of the picture are sorted: those
+/// wholly out of it are left out, those wholly in it join the rest, and those across its edge come last, together.
 std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
   if (wanted.empty()) return {};
   const Vec4 viewer = glm::inverse(item.toWorld) * Vec4(list->view.position, 1);
   // A flattened object has no inverse, and so no way to tell its front.
   const bool showsBacks = item.material->isTwoSided || !std::isfinite(viewer.x + viewer.y + viewer.z);
+  const Mat4 toClip = list->view.worldToClip * item.toWorld;
 
   picked.clear();
-  const auto pick = [&](std::span<const uint32_t> indices, const auto& planeAt) {
-    for (const auto& [distanceSquared, range] : wanted) {
+  crossing.clear();
+  const auto pick = [&](std::span<const uint32_t> indices, const auto& positionAt, const auto& planeAt) {
+    const auto outside = [&](uint32_t i) { return OutsideClipVolume(toClip * Vec4(positionAt(indices[i]), 1)); };
+    for (const WantedChunk& chunk : wanted) {
+      const IndexRange range = chunk.range;
       size_t end = picked.size();
       picked.resize(end + range.count);
       for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
+        if (!showsBacks && glm::dot(planeAt(i), viewer) <= 0) continue;
+        if (chunk.crossesEdge) {
+          const unsigned a = outside(i), b = outside(i + 1), c = outside(i + 2);
+          if ((a & b & c) != 0) continue;
+          if ((a | b | c) != 0) {
+            crossing.insert(crossing.end(), &indices[i], &indices[i] + 3);
+            continue;
+          }
+        }
         std::copy_n(&indices[i], 3, &picked[end]);
-        end += showsBacks || glm::dot(planeAt(i), viewer) > 0 ? 3 : 0;
+        end += 3;
       }
       picked.resize(end);
     }
+    picked.insert(picked.end(), crossing.begin(), crossing.end());
   };
   if (IsChunked(item)) {
     const ChunkedMesh& mesh = meshes.Get(*item.mesh);
-    pick(mesh.cut->indices, [&mesh](uint32_t i) { return mesh.cut->planes[i / 3]; });
+    pick(
+        mesh.cut->indices, [&](uint32_t vertex) { return (*item.mesh)->positions[vertex]; },
+        [&mesh](uint32_t i) { return mesh.cut->planes[i / 3]; });
   } else {
     const std::span<const uint32_t> indices = ModelledIndices(item);
-    const auto corner = [&](uint32_t i) {
-      return item.mesh ? (*item.mesh)->positions[indices[i]] : list->GeneratedVertices()[indices[i]].position;
+    const auto positionAt = [&](uint32_t vertex) {
+      return item.mesh ? (*item.mesh)->positions[vertex] : list->GeneratedVertices()[vertex].position;
     };
-    pick(indices, [&](uint32_t i) { return PlaneThrough(corner(i), corner(i + 1), corner(i + 2)); });
+    pick(indices, positionAt, [&](uint32_t i) {
+      return PlaneThrough(positionAt(indices[i]), positionAt(indices[i + 1]), positionAt(indices[i + 2]));
+    });
   }
   return picked;
 }

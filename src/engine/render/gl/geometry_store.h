@@ -24,15 +24,20 @@ class GeometryStore {
     }
   }
 
-  /// The indices of the triangles that face the camera, out of the chunks whose bounds are wanted. The nearest chunks
-  /// come first, so that what they hide is not shaded. They last until the next call.
+  /// The indices of the triangles that face the camera and may be seen, out of the chunks whose bounds are wanted. The
+  /// nearest chunks come first, so that what they hide is not shaded; triangles that cross the edge of the picture
+  /// come last. They last until the next call.
   template <class IsWanted>
   std::span<uint32_t> Pick(const DrawItem& item, const IsWanted& isWanted) {
     wanted.clear();
+    const bool isAtInfinity = item.stage == DrawItem::Stage::Sky;  // Its shader moves it out to the horizon.
     ForEachChunk(item, [&](const Bounds& bounds, IndexRange range) {
-      if (isWanted(bounds)) wanted.push_back({LengthSquared(bounds.Center() - list->view.position), range});
+      if (!isWanted(bounds)) return;
+      const bool crossesEdge = !isAtInfinity && !list->view.SeesWhole(bounds);
+      wanted.push_back({crossesEdge, LengthSquared(bounds.Center() - list->view.position), range});
     });
-    std::ranges::sort(wanted, {}, &WantedChunk::distanceSquared);
+    std::ranges::sort(wanted, {},
+                      [](const WantedChunk& chunk) { return std::pair(chunk.crossesEdge, chunk.distanceSquared); });
     return PickFromWanted(item);
   }
 
@@ -41,6 +46,7 @@ class GeometryStore {
 
  private:
   struct WantedChunk {
+    bool crossesEdge;
     float distanceSquared;
     IndexRange range;
   };
@@ -63,5 +69,6 @@ class GeometryStore {
   GlVertices generated;
   std::vector<WantedChunk> wanted;
   std::vector<uint32_t> picked;
+  std::vector<uint32_t> crossing;
   size_t heldBackIndices = 0;
 };
