@@ -21,6 +21,9 @@ VARYING vec3 vUntextured;  // Fog and emission.
 
 #ifdef VERTEX
 
+// Still scenery is drawn again under moving shadows, and must land on exactly the depths it had.
+invariant gl_Position;
+
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 

@@ -103,7 +103,7 @@ bool Graphics::DrawScene(const Viewport& viewport) {
   passes->list.Collect(View::From(*Camera::AllLive().back()));
   passes->scene.Prepare(passes->list, quality);
   TargetBackBuffer(passes->backBuffer, viewport, quality);
-  passes->scene.Draw(passes->list);
+  passes->scene.Draw(passes->list, passes->backBuffer);
   passes->backBuffer.Resolve();
   return true;
 }

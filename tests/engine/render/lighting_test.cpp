@@ -65,6 +65,29 @@ TEST_F(LightingTest, ShadowsFollowTheirCastersWhetherSceneryOrNot) {
   }
 }
 
+/// Pictures that see the scenery as the last one did copy it back and draw only what moves, with its shadows.
+TEST_F(LightingTest, StillSceneryThatIsCopiedBackStillTakesMovingShadowsAndChanges) {
+  ground->isScenery = true;
+  MeshRenderer& caster = AddTile({0, 3, 0}, 1, Material::Lit());
+  for (int picture = 0; picture < 3; ++picture) EXPECT_TRUE(IsShadowed({0, 0, 3})) << picture;
+
+  for (const float x : {1.5f, -1.5f, 0.0f}) {
+    caster.Object().SetPosition({x, 3, 0});
+    for (int picture = 0; picture < 3; ++picture) {
+      EXPECT_TRUE(IsShadowed({x, 0, 3})) << x << ", picture " << picture;
+      EXPECT_FALSE(IsShadowed({x + 1.5f, 0, 3})) << x << ", picture " << picture;
+    }
+  }
+
+  ground->material->SetMainColor(kRed);
+  EXPECT_GT(SeenAt({0, 0, -3}).r, 0.75f);
+  EXPECT_LT(SeenAt({0, 0, -3}).g, 0.05f);
+  sun->intensity = 0;
+  EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(Color{0.2f, 0, 0}));
+  ground->Object().Move({0, 0, 100});
+  EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kBlack));
+}
+
 TEST_F(LightingTest, FarShadowsNeedASecondCascadeAndEndAtTheShadowDistance) {
   ground->SetEnabled(false);
   AddTile({0, 5, -2}, 0.3f, Material::Lit());

@@ -9,11 +9,12 @@ class BackBuffer {
   void Bind() const;     ///< Again, as it was last targeted.
   void Resolve() const;  ///< Ends the drawing.
   GLuint Picture() const { return picture; }
+  GLuint Framebuffer() const { return drawn; }  ///< What is drawn into.
   glm::ivec2 Size() const { return size; }
+  bool IsMultisampled() const { return samples > 1; }
 
  private:
   void Allocate();
-  bool IsMultisampled() const { return samples > 1; }
 
   glm::ivec2 size;
   int samples = 0;

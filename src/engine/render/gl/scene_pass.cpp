@@ -52,7 +52,10 @@ ScenePass::ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache)
 void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
   geometry.Prepare(list);
   const bool hasSceneryChanged = NoteScenery(list);
-  if (hasSceneryChanged) tracedWaterHeight.reset();
+  if (hasSceneryChanged) {
+    ++sceneryChanges;
+    tracedWaterHeight.reset();
+  }
   if (list.water && tracedWaterHeight != list.water->height) {
     tracedWaterHeight = list.water->height;
     shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
@@ -61,16 +64,16 @@ void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
   shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
 }
 
-void ScenePass::Draw(const DrawList& list) {
-  const Color background = Environment::Current().background;
-  glClearColor(background.r, background.g, background.b, 0);
+void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  BindSharedInputs(list);
+  const FrameConstants constants(list, shadows);
+  BindSharedInputs(constants, list);
+  DescribeStillScenery(constants, list);
+  const bool hasStillScenery = DrawStillScenery(list, into);
   Queue(list);
-  for (const Queued& queued : queue) DrawItemOf(list, *queued.item);
+  for (const Queued& queued : queue) DrawItemOf(list, *queued.item, hasStillScenery);
+  stillScenery.Finish();
 }
 
 void ScenePass::Rehearse(const DrawList& list) {
@@ -100,8 +103,13 @@ bool ScenePass::NoteScenery(const DrawList& list) {
   return hasChanged;
 }
 
-void ScenePass::BindSharedInputs(const DrawList& list) {
-  const FrameConstants constants(list, shadows);
+void ScenePass::Clear() {
+  const Color background = Environment::Current().background;
+  glClearColor(background.r, background.g, background.b, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::BindSharedInputs(const FrameConstants& constants, const DrawList& list) {
   glBindBufferBase(GL_UNIFORM_BUFFER, ShaderLibrary::kFrameBlockBinding, frameBlock);
   glBufferData(GL_UNIFORM_BUFFER, sizeof constants, &constants, GL_STREAM_DRAW);
 
@@ -109,6 +117,53 @@ void ScenePass::BindSharedInputs(const DrawList& list) {
   BindTexture(TextureUnit::NearShadow, shadows.Maps()[1].depths);
   BindTexture(TextureUnit::FarShadow, shadows.Maps()[2].depths);
   if (list.water) textures.Bind(TextureUnit::Shore, shoreline.Map());
+}
+
+/// All that the opaque scenery's pixels depend on, when the shadows of moving things are left off it.
+void ScenePass::DescribeStillScenery(FrameConstants constants, const DrawList& list) {
+  constants.camera.w = 0;  // The clock moves only the sea.
+  for (size_t cascade = 1; cascade < constants.worldToShadow.size(); ++cascade) {
+    constants.worldToShadow[cascade] = {};
+    constants.shadowTexels[static_cast<glm::length_t>(cascade)] = 0;
+  }
+  stillScenery.Describe();
+  stillScenery.Add(constants);
+  stillScenery.Add(Environment::Current().background);
+  stillScenery.Add(sceneryChanges);
+  for (const DrawItem& item : list.Items()) {
+    if (!item.isScenery || item.stage != Stage::Opaque) continue;
+    const Material& material = *item.material;
+    stillScenery.Add(std::tuple(item.material, material.texture.get(), material.isFogged, material.isTwoSided,
+                                material.isAlwaysOnTop, std::hash<std::string>()(material.shader)));
+    for (const Material::NamedColor& color : material.Colors()) stillScenery.Add(color.value);
+    for (const std::string& keyword : material.Keywords()) stillScenery.Add(std::hash<std::string>()(keyword));
+  }
+}
+
+/// Returns whether the scenery is in the picture without the shadows of moving things, which are left to be added.
+///
+/// Most pictures before a throw see the scenery as the last one did, and copying it back costs far less than setting
+/// up its triangles again. A multisampled picture is always drawn whole.
+bool ScenePass::DrawStillScenery(const DrawList& list, const BackBuffer& into) {
+  if (!into.IsMultisampled() && stillScenery.Restore(into)) return true;
+  Clear();
+  if (into.IsMultisampled() || !stillScenery.IsWorthKeeping()) return false;
+
+  queue.clear();
+  for (const DrawItem& item : list.Items()) {
+    if (item.isScenery && item.stage == Stage::Opaque && IsVisible(list, item.stage, item.bounds)) {
+      queue.push_back({item.stage, 0, list.view.DistanceTo(item.bounds), &item});
+    }
+  }
+  std::ranges::sort(queue, std::less());
+  for (const Queued& queued : queue) {
+    const DrawItem& item = *queued.item;
+    const std::span<const uint32_t> indices =
+        geometry.Pick(item, [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); });
+    if (!indices.empty() && UseMaterial(item, 0, list.IsUnderwater())) geometry.Draw(item, indices);
+  }
+  stillScenery.Keep(into);
+  return true;
 }
 
 /// Opaque surfaces go from near to far, so that hidden ones are not shaded; blended ones from far to near.
@@ -122,14 +177,17 @@ void ScenePass::Queue(const DrawList& list) {
   std::ranges::sort(queue, std::less());
 }
 
-/// Reading a cascade doubles what a pixel costs, so only the triangles that a moving shadow may fall on do it.
-void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item) {
+/// Reading a cascade doubles what a pixel costs, so only the triangles that a moving shadow may fall on do it. Over
+/// still scenery that is in the picture already, only those are drawn again, at the same depths.
+void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item, bool hasStillScenery) {
   const auto isVisible = [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); };
   const auto draw = [&](std::span<const uint32_t> indices, int cascades) {
     if (!indices.empty() && UseMaterial(item, cascades, list.IsUnderwater())) geometry.Draw(item, indices);
   };
+  const bool isDrawn = hasStillScenery && item.isScenery && item.stage == Stage::Opaque;
   const int cascades = item.material->shader == Material::kLitShader ? shadows.CascadesOver(item.bounds) : 0;
   const bool isWorthSplitting = item.mesh && item.stage == Stage::Opaque && item.shadow != DrawItem::Shadow::Moving;
+  if (isDrawn && (cascades == 0 || !isWorthSplitting)) return;
   if (cascades == 0 || !isWorthSplitting) return draw(geometry.Pick(item, isVisible), cascades);
 
   const auto pickChunks = [&](bool underCascade) {
@@ -137,9 +195,10 @@ void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item) {
       return isVisible(chunk) && (shadows.CascadesOver(chunk) > 0) == underCascade;
     });
   };
-  draw(shadows.TakeOutShaded(item, pickChunks(true), shaded), 0);
+  const std::span<uint32_t> unshaded = shadows.TakeOutShaded(item, pickChunks(true), shaded);
+  if (!isDrawn) draw(unshaded, 0);
   draw(shaded, cascades);
-  draw(pickChunks(false), 0);
+  if (!isDrawn) draw(pickChunks(false), 0);
 }
 
 bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwater) {

@@ -4,9 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/gl/back_buffer.h"
 #include "engine/render/gl/shadow_maps.h"
+#include "engine/render/gl/still_scenery.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/shoreline.h"
+
+struct FrameConstants;
 
 /// Draws a draw list, lit and shadowed.
 ///
@@ -17,7 +21,7 @@ class ScenePass {
   ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache);
 
   void Prepare(const DrawList& list, const QualityPreset& quality);  ///< Binds framebuffers of its own.
-  void Draw(const DrawList& list);                                   ///< Into the bound one.
+  void Draw(const DrawList& list, const BackBuffer& into);           ///< Which is bound.
   void Rehearse(const DrawList& list);                               ///< After `Draw`; see `Graphics::Rehearse`.
 
  private:
@@ -38,9 +42,12 @@ class ScenePass {
   };
 
   bool NoteScenery(const DrawList& list);
-  void BindSharedInputs(const DrawList& list);
+  void Clear();
+  void BindSharedInputs(const FrameConstants& constants, const DrawList& list);
+  void DescribeStillScenery(FrameConstants constants, const DrawList& list);
+  bool DrawStillScenery(const DrawList& list, const BackBuffer& into);
   void Queue(const DrawList& list);
-  void DrawItemOf(const DrawList& list, const DrawItem& item);
+  void DrawItemOf(const DrawList& list, const DrawItem& item, bool hasStillScenery);
   bool UseMaterial(const DrawItem& item, int cascades, bool isUnderwater);
 
   ShaderLibrary& shaders;
@@ -50,6 +57,8 @@ class ScenePass {
   Shoreline shoreline;
   std::optional<float> tracedWaterHeight;
   GlBuffer frameBlock;
+  StillScenery stillScenery;
+  uint64_t sceneryChanges = 0;
   std::vector<SceneryPiece> scenery;
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/gl/back_buffer.h"
+
+/// A copy of the picture with only its scenery, for the pictures that see the scenery just as it was then. The scenery
+/// is most of the triangles that a CPU rasteriser sets up on its one thread; copying its pixels back costs far less.
+///
+/// Whatever the scenery's pixels depend on is described to it as bytes. A copy is made only once the same description
+/// has come twice in a row, so that a moving camera pays nothing for it.
+class StillScenery {
+ public:
+  /// Starts the description of this picture's scenery.
+  void Describe() { description.clear(); }
+  template <class Value>
+  void Add(const Value& value) {
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    description.insert(description.end(), bytes, bytes + sizeof value);
+  }
+
+  /// Puts the copy into the bound back buffer, with its depths, if it shows this description.
+  bool Restore(const BackBuffer& into);
+  /// Whether the last picture had the same description, so that a copy is likely to be used.
+  bool IsWorthKeeping() const;
+  /// Copies the scenery that has just been drawn into the bound back buffer.
+  void Keep(const BackBuffer& from);
+  /// Ends the picture's use of the description.
+  void Finish();
+
+ private:
+  void Copy(GLuint from, GLuint to, glm::ivec2 size) const;
+
+  std::vector<std::byte> description;
+  std::vector<std::byte> lastDescription;
+  std::vector<std::byte> keptDescription;
+  glm::ivec2 keptSize{};
+  GlRenderbuffer color;
+  GlRenderbuffer depth;
+  GlFramebuffer copy;
+};
