@@ -1,14 +1,18 @@
 #include "content/cliffs/kit/geology.h"
 
+#include <algorithm>
+
 #include "engine/render/modelling/mesh_builder.h"
 #include "engine/render/modelling/noise.h"
 
 namespace {
 
-constexpr float kSkyline = 14;       // No rock is higher.
-constexpr float kClearDepth = 6;     // How far one sees into the water from above.
-constexpr float kBedDepth = 34;      // And from within.
-constexpr float kLevelSlope = 0.7f;  // The least upward share of the normal of a ledge.
+constexpr float kSkyline = 14;         // No rock is higher.
+constexpr float kClearDepth = 6;       // How far one sees into the water from above.
+constexpr float kBedDepth = 34;        // And from within.
+constexpr float kLevelSlope = 0.7f;    // The least upward share of the normal of a ledge.
+constexpr float kCloseReach = 45;      // Metres from the stand to the nearest point of a top that a dive can reach.
+constexpr float kTurfSpeckle = 0.06f;  // How much the brightness of the facets of such a top varies.
 
 /// The width of a facet that looks as fine from the stand as any other.
 float FacetSize(Vec3 place) { return std::clamp(0.25f + 0.045f * Length(place), 0.55f, 4.5f); }
@@ -24,6 +28,12 @@ Vec2 OnRoundedSquare(float angle) {
 float Narrowest(Vec2 radii) { return std::min(radii.x, radii.y); }
 
 Vec3 OnGround(Vec2 place, float height) { return {place.x, height, place.y}; }
+
+/// The part of a crag's top that lies nearest to the stand.
+Vec3 NearestOfTop(const Crag& crag) {
+  const Vec2 middle(crag.top.x, crag.top.z);
+  return OnGround(middle + glm::clamp(-middle, -crag.radii, crag.radii), crag.top.y);
+}
 
 }  // namespace
 
@@ -83,8 +93,8 @@ Color Geology::RockColor(const Shape::Face& face) const {
   return isOvergrown ? TurfColor(face.center) : Lerp(rock, palette.ledge, 0.75f);
 }
 
-void Geology::PaintTop(Shape& shape, size_t triangles) const {
-  for (Shape::Triangle& triangle : std::span(shape.triangles).first(triangles)) {
+void Geology::PaintTop(Shape& shape) const {
+  for (Shape::Triangle& triangle : shape.triangles) {
     const float brightness = shape.FaceOf(triangle).normal.y > kLevelSlope ? 1 : 0.82f;
     for (int i = 0; i < 3; ++i) {
       triangle.colors[i] = TurfColor(shape.points[triangle.corners[i]].position).Shaded(brightness);
@@ -92,6 +102,8 @@ void Geology::PaintTop(Shape& shape, size_t triangles) const {
   }
 }
 
+// Far off, a top is a few wide facets; where a camera can come close, it has as many as the rock beside it, and they
+// rise and fall a little.
 Shape Geology::Column(const Crag& crag) {
   seed += 3;
   const float girth = kPi * (crag.radii.x + crag.radii.y + crag.flare * (crag.top.y - sea));
@@ -99,26 +111,31 @@ Shape Geology::Column(const Crag& crag) {
   const float lip = std::min(0.22f * FacetSize(crag.top), 0.2f * Narrowest(crag.radii));
   const size_t firstLayer = LayerAt(crag.top.y - 2.5f * lip);
 
-  std::vector<Ring> rings{{crag.top}};
   const Ring rim = Outline(crag, sides, firstLayer, crag.top.y);
-  for (const auto& [share, drop] : {std::pair{0.4f, 0.0f}, {0.78f, 0.08f}, {0.97f, 0.4f}, {1.02f, 1.4f}}) {
-    Ring& ring = rings.emplace_back();
+  const auto lipRing = [&](float share, float drop) {
+    Ring ring;
     for (const Vec3& point : rim) {
       ring.push_back(crag.top + (point - crag.top) * share + kDown * lip * drop * (1 + 0.4f * Scatter(point)));
     }
-  }
-  const size_t topTriangles = 7 * rim.size();
-
+    return ring;
+  };
+  std::vector<Ring> rings{lipRing(1.02f, 1.4f)};
   for (size_t layer = firstLayer; layer + 1 < seams.size(); ++layer) {
     if (layer > firstLayer) rings.push_back(Outline(crag, sides, layer, seams[layer] - 0.2f * lip));
     rings.push_back(Outline(crag, sides, layer, seams[layer + 1] + 0.01f));
   }
 
   MeshBuilder builder;
-  Shape& column = builder.Loft(rings, MeshBuilder::Ends::Open);
-  column.PaintFaces([this](const Shape::Face& face) { return RockColor(face); });
-  if (!crag.isBare) PaintTop(column, topTriangles);
-  return std::move(column.Speckle(0.025f, seed));
+  const bool isClose = Length(NearestOfTop(crag)) < kCloseReach;
+  Shape top =
+      isClose ? Top(crag, rim, rings.front(), lip, FacetSize(NearestOfTop(crag)))
+              : builder.Loft({{crag.top}, lipRing(0.4f, 0), lipRing(0.78f, 0.08f), lipRing(0.97f, 0.4f), rings.front()},
+                             MeshBuilder::Ends::Open);
+  Shape& walls = builder.Loft(rings, MeshBuilder::Ends::Open);
+  for (Shape* part : {&top, &walls}) part->PaintFaces([this](const Shape::Face& face) { return RockColor(face); });
+  if (!crag.isBare) PaintTop(top);
+  if (isClose) top.Speckle(kTurfSpeckle, seed + 1);
+  return std::move(top.Append(walls).Speckle(0.025f, seed));
 }
 
 bool Geology::Buries(const Crag& crag, Vec3 point) {

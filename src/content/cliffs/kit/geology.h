@@ -40,9 +40,11 @@ class Geology {
 
   size_t LayerAt(float height) const;
   Ring Outline(const Crag& crag, int sides, size_t layer, float height) const;
+  /// The top of a column, in facets about `facet` wide, down to `edge`, where its wall begins (geology_top.cpp).
+  Shape Top(const Crag& crag, const Ring& rim, const Ring& edge, float lip, float facet) const;
   Color RockColor(const Shape::Face& face) const;
   Color TurfColor(Vec3 point) const;
-  void PaintTop(Shape& shape, size_t triangles) const;
+  void PaintTop(Shape& shape) const;
 
   const Palette& palette;
   std::array<Color, 2> turf;
