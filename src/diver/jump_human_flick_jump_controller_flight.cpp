@@ -44,7 +44,7 @@ void JumpHumanFlickJumpController::ApplyDownwardAcceleration() const {
 
 void JumpHumanFlickJumpController::ApplyDragSteering() const {
   const Handle<RigidBody> steered = SteeredBody();
-  if (!steered) return;
+  if (!steered || (!ragdollHipsRigidbody && steered->IsKinematic())) return;  // The hips are steered as they are.
 
   if (Length(accumulatedDragForce) > kMinSteering) steered->AddForce(accumulatedDragForce);
   if (Length(accumulatedDragTorque) > kMinSteering) steered->AddTorque(accumulatedDragTorque);
