@@ -101,7 +101,7 @@ void Engine::RunFrame() {
   s.scene.FinishFrame();
   if (Time::FrameCount() % kFramesBetweenReleases == 0) {
     ProcessMemory::ReturnFreed();
-    if (s.graphics) ProcessMemory::ReleaseShaderCompiler();
+    if (s.graphics) ReleaseShaderCompiler();
   }
 }
 
@@ -119,7 +119,11 @@ void Engine::FollowHostStatus() {
 Viewport Engine::Draw() {
   Systems& s = *systems;
   const Viewport viewport = host.BeginDrawing();
-  if (!s.graphics) s.graphics.emplace();
+  if (!s.graphics) {
+    s.graphics.emplace();
+    // Starting the driver ran much of its shader compiler's code once, and the first shaders need little of it.
+    ProcessMemory::ReleaseLaunchCode();
+  }
   s.overlay.Begin(static_cast<float>(viewport.size.x) / Screen::kWidth);
   s.ui.Draw(s.overlay);
   s.graphics->Draw(viewport, s.overlay);
@@ -130,7 +134,14 @@ Viewport Engine::Draw() {
 void Engine::Rehearse(const Viewport& viewport) {
   systems->ui.Rehearse(systems->overlay.PixelScale());
   systems->graphics->Rehearse(viewport);
+  ReleaseShaderCompiler();
   ProcessMemory::ReleaseLaunchCode();
+}
+
+/// Every common shader is compiled by the first picture, so what compiles them is seldom wanted again.
+void Engine::ReleaseShaderCompiler() {
+  systems->graphics->ReleaseShaderCompiler();
+  ProcessMemory::ReleaseShaderCompiler();
 }
 
 Bitmap Engine::Screenshot() {

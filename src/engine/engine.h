@@ -30,6 +30,7 @@ class Engine {
   void FollowHostStatus();
   Viewport Draw();
   void Rehearse(const Viewport& viewport);
+  void ReleaseShaderCompiler();
 
   Host& host;
   std::unique_ptr<Systems> systems;

@@ -88,6 +88,8 @@ void Graphics::Rehearse(const Viewport& viewport) {
   passes->lens.Rehearse(passes->backBuffer);
 }
 
+void Graphics::ReleaseShaderCompiler() { glReleaseShaderCompiler(); }
+
 /// A driver left to itself queues up many pictures, which costs memory and makes the pointer lag.
 void Graphics::AwaitLastPicture() {
   constexpr GLuint64 kPatienceNanoseconds = 1'000'000'000;

@@ -18,6 +18,9 @@ class Graphics {
   /// Uses each common shader once, to no visible effect. A driver compiles a shader for each state that it is first
   /// drawn in, which would otherwise hold up a frame in the middle of play.
   void Rehearse(const Viewport& viewport);
+  /// Lets go of what the driver keeps for compiling shaders, megabytes of built-in functions among it. The next shader
+  /// to be compiled has them made again, which only adds to a frame that waits for a compiler anyway.
+  void ReleaseShaderCompiler();
   Bitmap ReadPicture(const Viewport& viewport) const;  ///< What was last drawn, before it is presented.
 
  private:

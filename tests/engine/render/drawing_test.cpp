@@ -201,6 +201,18 @@ TEST_F(DrawingTest, MotionBlurStreaksTheRimOfAMovingPictureOnly) {
   EXPECT_EQ(greyInColumnAfterFalling(0, 0, 300), 0);
 }
 
+TEST_F(DrawingTest, ShadersStillCompileOnceTheCompilerHasBeenLetGo) {
+  AddTile({-1, 0, 0}, 1, Material::Unlit(kRed));
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kRed));
+  RunFrames(60);  // The compiler is let go once a second.
+
+  MeshRenderer& glowing = AddTile({1, 0, 0}, 1, Material::Lit(kBlack));
+  glowing.OwnMaterial()->SetColor("_EmissionColor", kGreen);
+  glowing.OwnMaterial()->SetKeyword("_EMISSION", true);
+  EXPECT_THAT(SeenAt({1, 0, 0}), LooksLike(kGreen));
+  EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kRed));
+}
+
 TEST_F(DrawingTest, AssetsDrawAgainAfterARelaunchAndNewOnesNeverShowOldOnes) {
   const SharedMesh kept = AddTile({}, 2, Material::Unlit(kRed)).mesh;
   EXPECT_THAT(SeenAt({}), LooksLike(kRed));
