@@ -5,6 +5,13 @@ void Mesh::RecalculateBounds() {
   for (const Vec3& position : positions) bounds.Enclose(position);
 }
 
+void Mesh::OnUploaded() const {
+  if (!keepsOnlyShape) return;
+  normals = {};
+  colors = {};
+  uvs = {};
+}
+
 /// Play that draws few pictures, or none, would otherwise gather the remains of every cliff that was skipped.
 void UploadAhead::Add(const SharedMesh& mesh) {
   std::erase_if(*waiting, [](const std::weak_ptr<const Mesh>& waiter) { return waiter.expired(); });

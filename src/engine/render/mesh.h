@@ -23,18 +23,24 @@ struct BoneWeights {
 /// must not change after that. Models are made with a `MeshBuilder`.
 struct Mesh {
   std::vector<Vec3> positions;
-  // Each of these is either empty or as long as `positions`.
-  std::vector<Vec3> normals;
-  std::vector<Color> colors;
-  std::vector<Vec2> uvs;  ///< From the texture's top left.
+  // Each of these is either empty or as long as `positions`. The first three are only let go by `OnUploaded`.
+  mutable std::vector<Vec3> normals;
+  mutable std::vector<Color> colors;
+  mutable std::vector<Vec2> uvs;  ///< From the texture's top left.
   std::vector<BoneWeights> skin;
 
   std::vector<uint32_t> indices;  ///< Three to a triangle; `Cross(b - a, c - a)` points out of its front.
   Bounds bounds;
   std::shared_ptr<const MeshChunks> chunks;  ///< For drawing; null until its first picture, unless it was cut ahead.
+  /// For a mesh that only a `MeshRenderer` of this launch shows: once the graphics card has its vertices, its own
+  /// normals, colours and uvs are let go. Its positions and indices stay, for culling, shadows, the shoreline and
+  /// collisions.
+  bool keepsOnlyShape = false;
 
   size_t TriangleCount() const { return indices.size() / 3; }
   void RecalculateBounds();
+  /// For the code that uploads it.
+  void OnUploaded() const;
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;

@@ -201,6 +201,25 @@ TEST_F(DrawingTest, MotionBlurStreaksTheRimOfAMovingPictureOnly) {
   EXPECT_EQ(greyInColumnAfterFalling(0, 0, 300), 0);
 }
 
+TEST_F(DrawingTest, ALargeMeshKeepsOnlyItsShapeOnceUploadedAndLooksTheSameAfterwards) {
+  MeshBuilder strip;
+  strip.Plane({400, 4}, 400, 4).PaintPoints([](Vec3 p) { return Color{(p.x + 200) / 400, 1, 0}; });
+  const SharedMesh large = strip.Build();
+  const std::vector<Vec3> positions = large->positions;
+  const std::vector<uint32_t> indices = large->indices;
+  AddMesh(Scene::Create("Strip"), large, Material::Unlit());
+  const MeshRenderer& tile = AddTile({0, 1, 0}, 2, Material::Unlit(kBlue));
+
+  for (const float x : {0.0f, 123.0f}) {
+    camera->Object().SetPosition({x, 10, 0});
+    EXPECT_THAT(SeenAt({x + 2.5f, 0, 0}), LooksLike(Color{(x + 202.5f) / 400, 1, 0}));
+  }
+  EXPECT_TRUE(large->normals.empty() && large->colors.empty() && large->uvs.empty());
+  EXPECT_EQ(large->positions, positions) << "culling, shadows and collisions read them";
+  EXPECT_EQ(large->indices, indices);
+  EXPECT_FALSE(tile.mesh->normals.empty() || tile.mesh->uvs.empty()) << "a small one may be a particle's";
+}
+
 TEST_F(DrawingTest, ShadersStillCompileOnceTheCompilerHasBeenLetGo) {
   AddTile({-1, 0, 0}, 1, Material::Unlit(kRed));
   EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kRed));

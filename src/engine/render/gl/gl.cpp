@@ -60,6 +60,7 @@ void GlVertices::Upload(const Mesh& mesh) {
     for (size_t i = 0; i < count; ++i) batch[i] = Vertex::Of(mesh, first + i);
     glBufferSubData(GL_ARRAY_BUFFER, bytes(first), bytes(count), batch.data());
   }
+  mesh.OnUploaded();
 }
 
 void GlVertices::Draw(std::span<const uint32_t> indices) const {

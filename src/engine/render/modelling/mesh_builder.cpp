@@ -238,7 +238,11 @@ Shape& MeshBuilder::All() {
 
 SharedMesh MeshBuilder::Build() const {
   Mesh mesh = Shaded(shapes);
-  if (mesh.TriangleCount() >= MeshChunks::kWorthCuttingAhead) mesh.chunks = std::make_shared<const MeshChunks>(mesh);
+  if (mesh.TriangleCount() >= MeshChunks::kWorthCuttingAhead) {
+    mesh.chunks = std::make_shared<const MeshChunks>(mesh);
+    // Only scenery is this large, and its looks take megabytes that the graphics card holds as well.
+    mesh.keepsOnlyShape = mesh.skin.empty();
+  }
   return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -62,7 +62,8 @@ class MeshBuilder {
   Shape& Add(const MeshBuilder& model);  ///< A copy of a whole model, as one shape.
   Shape& All();                          ///< Joins everything so far into one shape; earlier references end.
 
-  /// A large mesh is cut into chunks here, on the builder's thread, and not at its first picture.
+  /// A large mesh is cut into chunks here, on the builder's thread, and not at its first picture. Unless it has a skin,
+  /// it keeps only its shape once it is uploaded (`Mesh::keepsOnlyShape`): a particle system cannot show it.
   SharedMesh Build() const;
 
  private:
