@@ -27,6 +27,15 @@ Bitmap DrawDisc(float diameter) {
   return disc;
 }
 
+/// Premultiplied, every texel of a white picture is its alpha four times over, which is what a mask reads as.
+bool IsWhite(const Bitmap& bitmap) {
+  for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+    const uint8_t* texel = &bitmap.pixels[i];
+    if (texel[3] != 0 && (texel[0] & texel[1] & texel[2]) != 255) return false;
+  }
+  return true;
+}
+
 bool IsOpaque(const Bitmap& bitmap) {
   for (size_t i = 3; i < bitmap.pixels.size(); i += 4) {
     if (bitmap.pixels[i] != 255) return false;
@@ -105,7 +114,9 @@ Sprite::Raster Sprite::MakeRaster(float rasterScale) const {
   std::optional<Bitmap> bitmap = source(rasterScale);
   if (!bitmap) return {.scale = rasterScale};
   const bool isOpaque = IsOpaque(*bitmap);
-  const auto texture = std::make_shared<Texture>(std::move(*bitmap));
+  // Rays, waves and the panels that are tinted take a quarter of the memory so.
+  const Texture::Format format = IsWhite(*bitmap) ? Texture::Format::Mask : Texture::Format::Picture;
+  const auto texture = std::make_shared<Texture>(std::move(*bitmap), Sampling{}, format);
   texture->KeepOnlyUploaded();
   return {rasterScale, texture, isOpaque};
 }

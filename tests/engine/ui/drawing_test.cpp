@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
 #include "engine/render/overlay.h"
+#include "engine/render/texture.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/ui.h"
 #include "support/allocations.h"
@@ -87,6 +88,8 @@ TEST_F(UiDrawingTest, APanelKeepsItsCornersAndOutlineWhenStretchedAndADiscIsRoun
   EXPECT_THAT(At(476, 0), Shows(kBlue));
   EXPECT_THAT(At(66, 66), Shows(kGreen));
   EXPECT_THAT(At(75, 75), Shows(kBlue));
+  EXPECT_EQ(Sprite::Disc()->RasterFor(1).texture->TexelFormat(), Texture::Format::Mask) << "white takes a byte a texel";
+  EXPECT_EQ(panel->RasterFor(1).texture->TexelFormat(), Texture::Format::Picture);
 }
 
 TEST_F(UiDrawingTest, EveryScriptHasItsOwnOutlinedLetters) {
