@@ -24,11 +24,25 @@ struct DrawItem {
   const Material* material = nullptr;
   const SharedMesh* mesh = nullptr;  ///< Null for triangles that were generated for this picture, in the world.
   IndexRange generated;
+  /// The generated triangles again, for shadows, with the first `solidCasters` indices closing around solids. Of those
+  /// only the faces turned to the sun matter. Empty when none was found.
+  IndexRange casters;
+  uint32_t solidCasters = 0;
   Mat4 toWorld;
   Bounds bounds;  ///< In the world.
   Stage stage = Stage::Opaque;
   Shadow shadow = Shadow::None;
   bool isScenery = false;
+};
+
+/// A mesh's triangles, those that close around solids and face out of them first: the corners of each edge of such a
+/// triangle are, once each way, those of another's, in the same place and skin. A ray that enters a solid first meets
+/// a face turned toward where it comes from, so the solid's shadow needs no others.
+struct SolidsFirst {
+  explicit SolidsFirst(const Mesh& mesh);
+
+  std::vector<uint32_t> indices;
+  uint32_t solidIndices = 0;  ///< At the start of `indices`.
 };
 
 /// What the renderers show from one point of view. It is filled anew for each picture and keeps its memory.
@@ -58,7 +72,10 @@ class DrawList {
   uint32_t NextVertex() const { return static_cast<uint32_t>(vertices.size()); }
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
   void AddTriangles(std::span<const uint32_t> corners, uint32_t firstVertex);
-  void FinishGenerated(const Material& material, bool castsShadows);
+  /// Null when no triangle was added.
+  DrawItem* FinishGenerated(const Material& material, bool castsShadows);
+  /// Lists the triangles of an item that was just finished again, for its shadow.
+  void AddCasters(DrawItem& item, const SolidsFirst& triangles, uint32_t firstVertex);
 
   bool IsUnderwater() const { return water && view.position.y < water->height; }
   std::span<const DrawItem> Items() const { return items; }

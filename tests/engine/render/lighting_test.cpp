@@ -1,5 +1,6 @@
 #include "engine/render/picture_test.h"
 #include "engine/render/quality_preset.h"
+#include "engine/render/renderers/skinned_mesh_renderer.h"
 #include "engine/render/renderers/water_renderer.h"
 
 namespace {
@@ -86,6 +87,25 @@ TEST_F(LightingTest, StillSceneryThatIsCopiedBackStillTakesMovingShadowsAndChang
   EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(Color{0.2f, 0, 0}));
   ground->Object().Move({0, 0, 100});
   EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kBlack));
+}
+
+TEST_F(LightingTest, ASkinnedSolidAndASheetTurnedFromTheSunBothCastShadows) {
+  MeshBuilder model;
+  model.Box(Vec3(1)).Move(-1.5f, 2, 0);
+  model.Plane(Vec2(1)).Flip().Move(1.5f, 2, 0);
+  SceneObject& figure = Scene::Create("Figure");
+  auto& skin = figure.Add<SkinnedMeshRenderer>();
+  skin.mesh = model.Build();
+  skin.material = Material::Lit();
+  skin.Bind({figure});
+  // Which of its faces its shadow can do without is found out beside the frames, after its first picture.
+  SeenAt({});
+  RunFrames(1);
+
+  EXPECT_TRUE(IsShadowed({-1.5f, 0, 2}));
+  EXPECT_TRUE(IsShadowed({1.5f, 0, 2}));
+  EXPECT_FALSE(IsShadowed({0, 0, 2}));
+  EXPECT_FALSE(IsShadowed({-1.5f, 2.5f, 0}));  // The top of the box, lit.
 }
 
 TEST_F(LightingTest, FarShadowsNeedASecondCascadeAndEndAtTheShadowDistance) {

@@ -3,6 +3,10 @@
 namespace {
 
 constexpr size_t kPortionIndices = size_t{3} * 3000;
+/// The cosine of the angle to the sun below which a face of a solid is left out of its shadow: the solid's near side
+/// lies well in front of such a face. Those about its outline stay, since there the depths of near and far faces round
+/// alike, and either may show.
+constexpr float kTurnedAway = -0.3f;
 
 /// One bit for each side of the clip volume that the point lies beyond.
 unsigned OutsideClipVolume(Vec4 clip) {
@@ -41,6 +45,22 @@ void GeometryStore::Draw(const DrawItem& item, std::span<const uint32_t> indices
 void GeometryStore::DrawWhole(const DrawItem& item) {
   const IndexRange range = WholeRange(item);
   VerticesOf(item).Draw(ModelledIndices(item).subspan(range.first, range.count));
+}
+
+void GeometryStore::DrawCasters(const DrawItem& item, Vec3 towardSun) {
+  if (item.solidCasters == 0 || item.material->isTwoSided) return DrawWhole(item);
+  const std::span<const uint32_t> casters = list->GeneratedIndices().subspan(item.casters.first, item.casters.count);
+  const std::span<const Vertex> vertices = list->GeneratedVertices();
+  casting.resize(casters.size());
+  uint32_t* out = casting.data();
+  for (size_t i = 0; i < item.solidCasters; i += 3) {
+    const Vec3 a = vertices[casters[i]].position, b = vertices[casters[i + 1]].position;
+    const Vec3 normal = Cross(b - a, vertices[casters[i + 2]].position - a);
+    std::copy_n(&casters[i], 3, out);
+    out += Dot(normal, towardSun) >= kTurnedAway * Length(normal) ? 3 : 0;
+  }
+  out = std::ranges::copy(casters.subspan(item.solidCasters), out).out;
+  generated.Draw(std::span(casting.data(), out));
 }
 
 IndexRange GeometryStore::WholeRange(const DrawItem& item) {

@@ -43,6 +43,8 @@ class GeometryStore {
 
   void Draw(const DrawItem& item, std::span<const uint32_t> indices);
   void DrawWhole(const DrawItem& item);
+  /// For a shadow: the whole item, but for the faces of its solids that are turned well away from the sun.
+  void DrawCasters(const DrawItem& item, Vec3 towardSun);
 
  private:
   struct WantedChunk {
@@ -70,5 +72,6 @@ class GeometryStore {
   std::vector<WantedChunk> wanted;
   std::vector<uint32_t> picked;
   std::vector<uint32_t> crossing;
+  std::vector<uint32_t> casting;
   size_t heldBackIndices = 0;
 };

@@ -149,8 +149,9 @@ void ShadowMaps::Draw(Map& map, const Casters& casters, const Bounds& box, int r
 
   const Program* program = shaders.Use("shadow");
   if (!program) return;
+  const Vec3 towardSun = -Vec3(glm::transpose(worldToSun)[2]);
   for (const DrawItem* item : casters.items) {
     program->Set("uToClip", worldToClip * item->toWorld);
-    geometry.DrawWhole(*item);
+    geometry.DrawCasters(*item, towardSun);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/background.h"
 #include "engine/render/draw_list.h"
 
 namespace {
@@ -40,7 +41,8 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   pose.resize(boneReach.size());
   for (size_t bone = 0; bone < pose.size(); ++bone) pose[bone] = MeshToWorld(bone);
 
-  list.AddTriangles(mesh->indices, list.NextVertex());
+  const uint32_t firstVertex = list.NextVertex();
+  list.AddTriangles(mesh->indices, firstVertex);
   for (size_t i = 0; i < mesh->positions.size(); ++i) {
     const BoneWeights weights = WeightsOf(*mesh, i);
     const Vertex rest = Vertex::Of(*mesh, i);
@@ -52,7 +54,9 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     list.AddVertex(posed);
   }
-  list.FinishGenerated(ShownMaterial(), castsShadows);
+  DrawItem* item = list.FinishGenerated(ShownMaterial(), castsShadows);
+  const SolidsFirst* sorted = casters ? casters->get() : nullptr;
+  if (item && castsShadows && sorted && sorted->solidIndices > 0) list.AddCasters(*item, *sorted, firstVertex);
 }
 
 Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
@@ -62,6 +66,13 @@ Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
 
 void SkinnedMeshRenderer::MeasureBones() const {
   if (std::exchange(measuredMesh, mesh) == mesh) return;
+  casters = std::make_shared<std::shared_ptr<const SolidsFirst>>();
+  if (mesh) {
+    // That takes a millisecond or more, too long for the frame that first shows a figure. Until it is done the
+    // shadow is drawn whole, which looks the same.
+    Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },
+                    [slot = casters](std::shared_ptr<const SolidsFirst> sorted) { *slot = std::move(sorted); });
+  }
   boneReach.clear();
   for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
     const Vec3 position = mesh->positions[i];

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/renderer.h"
 
@@ -30,5 +32,7 @@ class SkinnedMeshRenderer : public Renderer {
   std::vector<Bone> bones;
   std::vector<Mat4> pose;
   mutable SharedMesh measuredMesh;
+  /// The measured mesh's triangles for its shadow, once they have been sorted beside the frames.
+  mutable std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
   mutable std::vector<std::optional<Bounds>> boneReach;  ///< Around the vertices that each bone moves, in the mesh.
 };
