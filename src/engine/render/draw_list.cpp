@@ -25,7 +25,10 @@ DrawItem& DrawList::AddMesh(const SharedMesh& mesh, const Mat4& toWorld, const M
 }
 
 void DrawList::AddTriangles(std::span<const uint32_t> corners, uint32_t firstVertex) {
-  for (const uint32_t corner : corners) indices.push_back(firstVertex + corner);
+  const size_t first = indices.size();
+  indices.resize(first + corners.size());
+  std::ranges::transform(corners, indices.begin() + static_cast<ptrdiff_t>(first),
+                         [firstVertex](uint32_t corner) { return firstVertex + corner; });
 }
 
 DrawItem* DrawList::FinishGenerated(const Material& material, bool castsShadows) {

@@ -45,10 +45,9 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   list.AddTriangles(mesh->indices, firstVertex);
   for (size_t i = 0; i < mesh->positions.size(); ++i) {
     const BoneWeights weights = WeightsOf(*mesh, i);
-    const Vertex rest = Vertex::Of(*mesh, i);
-    Vertex posed = rest.Transformed(pose[weights.bone]);
+    Vertex posed = modelled[i].Transformed(pose[weights.bone]);
     if (weights.otherShare > 0) {
-      const Vertex other = rest.Transformed(pose[weights.otherBone]);
+      const Vertex other = modelled[i].Transformed(pose[weights.otherBone]);
       posed.position = Lerp(posed.position, other.position, weights.otherShare);
       posed.normal = Lerp(posed.normal, other.normal, weights.otherShare);
     }
@@ -68,13 +67,15 @@ void SkinnedMeshRenderer::MeasureBones() const {
   if (std::exchange(measuredMesh, mesh) == mesh) return;
   casters = std::make_shared<std::shared_ptr<const SolidsFirst>>();
   if (mesh) {
-    // That takes a millisecond or more, too long for the frame that first shows a figure. Until it is done the
-    // shadow is drawn whole, which looks the same.
+    // Sorting out the faces of its solids takes a millisecond or more, too long for the frame that first shows a
+    // figure. Until it is done the shadow is drawn whole, which looks the same.
     Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },
                     [slot = casters](std::shared_ptr<const SolidsFirst> sorted) { *slot = std::move(sorted); });
   }
   boneReach.clear();
+  modelled.clear();
   for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
+    modelled.push_back(Vertex::Of(*mesh, i));
     const Vec3 position = mesh->positions[i];
     const BoneWeights weights = WeightsOf(*mesh, i);
     boneReach.resize(std::max<size_t>(boneReach.size(), std::max(weights.bone, weights.otherBone) + 1));

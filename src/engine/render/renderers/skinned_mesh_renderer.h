@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/render/vertex.h"
 
 /// Shows a mesh that bends with a skeleton of scene objects, whether an animator or physics moves them.
 class SkinnedMeshRenderer : public Renderer {
@@ -35,4 +36,5 @@ class SkinnedMeshRenderer : public Renderer {
   /// The measured mesh's triangles for its shadow, once they have been sorted beside the frames.
   mutable std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
   mutable std::vector<std::optional<Bounds>> boneReach;  ///< Around the vertices that each bone moves, in the mesh.
+  mutable std::vector<Vertex> modelled;                  ///< The measured mesh's vertices, before they are posed.
 };
