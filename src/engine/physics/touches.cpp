@@ -65,14 +65,23 @@ void Touches::KeepContactsOf(const PlacedShape& sleeper) {
 }
 
 void Touches::FindTriggerEntries(std::span<PlacedShape* const> shapes) {
+  // Scenery does not trigger scenery, so a trigger that is scenery need only look at the few things that move: a cliff
+  // holds hundreds of kill zones.
+  actors.clear();
+  for (const PlacedShape* shape : shapes) {
+    if (shape->body || shape->IsWalker()) actors.emplace_back(shape, PathBounds(*shape));
+  }
   for (const PlacedShape* trigger : shapes) {
     if (!trigger->collider.isTrigger || !trigger->IsInPlay()) continue;
     const Bounds reach = PathBounds(*trigger);
-    for (const PlacedShape* other : shapes) {
-      const bool isPairedLater = other->collider.isTrigger && other->ticket >= trigger->ticket;
-      if (!isPairedLater && Intersect(reach, PathBounds(*other)) && CanTrigger(*trigger, *other)) {
-        TestTrigger(*trigger, *other);
-      }
+    const auto test = [&](const PlacedShape& other, const Bounds& path) {
+      const bool isPairedLater = other.collider.isTrigger && other.ticket >= trigger->ticket;
+      if (!isPairedLater && Intersect(reach, path) && CanTrigger(*trigger, other)) TestTrigger(*trigger, other);
+    };
+    if (trigger->body) {
+      for (const PlacedShape* other : shapes) test(*other, PathBounds(*other));
+    } else {
+      for (const auto& [other, path] : actors) test(*other, path);
     }
   }
 }

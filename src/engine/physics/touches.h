@@ -43,4 +43,5 @@ class Touches {
   std::vector<Pair> touchedBefore;
   std::vector<Pair> touchingNow;
   std::vector<Beginning> beginnings;
+  std::vector<std::pair<const PlacedShape*, Bounds>> actors;  ///< And their paths in this step; kept for the memory.
 };
