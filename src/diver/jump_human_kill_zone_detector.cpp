@@ -13,6 +13,10 @@ bool IsKillZone(const Collider& collider) { return collider.Object().tag == Tag:
 
 bool Contains(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max) == point; }
 
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
 }  // namespace
 
 void JumpHumanKillZoneDetector::OnEnable() {
@@ -21,12 +25,23 @@ void JumpHumanKillZoneDetector::OnEnable() {
 }
 
 void JumpHumanKillZoneDetector::OnTriggerEnter(Collider& other) {
-  if (!IsNpc() && IsKillZone(other)) ReportKillZone();
+  if (!IsNpc() && IsKillZone(other) && IsBodyAt(other)) ReportKillZone();
 }
 
-void JumpHumanKillZoneDetector::OnContact(const Contact& contact) { OnTriggerEnter(contact.other); }
+void JumpHumanKillZoneDetector::OnContact(const Contact& contact) {
+  if (!IsNpc() && IsKillZone(contact.other)) ReportKillZone();
+}
 
 bool JumpHumanKillZoneDetector::IsNpc() const { return Object().tag == Tag::kNpc; }
+
+// The entry may be that of a sensor on the same object, such as the risky-dive detector's sphere, which reaches metres
+// out from the body: a diver who only passes near a kill zone has not entered it.
+bool JumpHumanKillZoneDetector::IsBodyAt(const Collider& zone) const {
+  const Bounds reach = zone.WorldBounds();
+  return std::ranges::any_of(Object().GetAll<Collider>(), [&reach](Handle<Collider> own) {
+    return own->IsEnabled() && !own->isTrigger && Overlap(own->WorldBounds(), reach);
+  });
+}
 
 bool JumpHumanKillZoneDetector::IsInsideKillZone() const {
   const Vec3 position = Object().Position();

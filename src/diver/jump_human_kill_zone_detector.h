@@ -15,6 +15,7 @@ class JumpHumanKillZoneDetector : public Component {
   void OnContact(const Contact& contact) override;
 
   bool IsNpc() const;
+  bool IsBodyAt(const Collider& zone) const;
   bool IsInsideKillZone() const;
   void ReportKillZone();
 

@@ -197,6 +197,15 @@ TEST_F(CliffStrikeTest, AKillZoneFailsTheDiverAndTheRagdollAndEndsTheFlightsSign
   EXPECT_THAT(SoundsPlayed(), Not(Contains("humanInWater")));
 }
 
+TEST_F(CliffStrikeTest, AKillZoneThatTheDivePassesCloseByFailsNothing) {
+  const auto furnish = [](SceneObject& cliff) {
+    AddZone(cliff, {kStand.x + 2, -20, 10}, {2, 6, 60}, Tag::kKillZone);  // Within the risky-dive sensor's reach.
+  };
+  Launch({{"skipThrow", kAimed}, -100, furnish});
+  DiveAt(WithY(kStand + kForward * 20.0f, -100));
+  EXPECT_EQ(RunUntilResult(), Phase::Cleared);
+}
+
 /// Dives straight out, past a pillar that is just out of the body's reach.
 class RiskyDiveTest : public DiverTest {
  protected:
