@@ -1,3 +1,4 @@
+#include "content/cliffs/kit/lying_places.h"
 #include "content/cliffs/kit/site.h"
 #include "content/cliffs/kit/tide.h"
 #include "content/effects/effects.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuft is less than a few pixels.
 constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
+constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -45,6 +47,51 @@ void AddKillZone(SceneObject& cliff, Vec3 center, float radius) {
 bool IsInView(Vec3 point) { return std::max(std::abs(point.x), -point.z) < 2.3f - 0.33f * point.y; }
 
 bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1; }
+
+/// Where the diver stands and walks, with a body's width to spare: the rails keep the feet within 0.45 m of the middle
+/// and 1 m behind the toes.
+bool IsAroundTheStand(Vec3 point) { return std::abs(point.x) < 0.9f && point.z > -1.5f && point.y > -3; }
+
+/// Out to sea, 45° to either side: wider than the throws, so every dive toward a goal goes there. A diver who comes
+/// down on land there may still tumble into the goal.
+bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2 + point.z; }
+
+bool IsSpared(Vec3 point) { return IsAroundTheStand(point) || IsWhereTheDivesGo(point); }
+
+/// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
+struct Area {
+  Vec2 corner;
+  float width;
+};
+
+Area AreaFor(float sea) {
+  const float width = 40 - 1.4f * sea;
+  return {{-width / 2, -0.3f * width}, width};
+}
+
+Bounds MirrorX(Bounds box, float mirror) {
+  const float x[] = {box.min.x * mirror, box.max.x * mirror};
+  std::tie(box.min.x, box.max.x) = std::minmax(x[0], x[1]);
+  return box;
+}
+
+/// A diver who comes to lie on the ground here fails at once, however the player pushes the body about.
+void AddLyingPlaces(SceneObject& parent, const std::vector<Bounds>& boxes) {
+  // A few to each object: a collider finds its body by looking through every component of its object.
+  constexpr size_t kBoxesEach = 16;
+  for (size_t first = 0; first < boxes.size(); first += kBoxesEach) {
+    SceneObject& zones = parent.AddChild("Ground");
+    zones.tag = Tag::kKillZone;
+    zones.layer = Layer::kZone;
+    for (size_t i = first; i < std::min(first + kBoxesEach, boxes.size()); ++i) {
+      zones.Add<BoxCollider>([&box = boxes[i]](BoxCollider& collider) {
+        collider.center = box.Center();
+        collider.size = box.Size();
+        collider.isTrigger = true;
+      });
+    }
+  }
+}
 
 }  // namespace
 
@@ -121,6 +168,11 @@ Builder Site::Finish() {
   SowNearTheStand();
   ShadeRock();
   solids.Add(std::move(rock));
+  const Area area = AreaFor(sea);
+  std::vector<Bounds> onLand = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width, IsSpared);
+  std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo);
+  for (Bounds& box : onLand) box = MirrorX(box, Mirror());
+  for (Bounds& box : onWater) box = MirrorX(box, Mirror());
   for (const Glow& glow : lava) {
     ashore.push_back({[glow](SceneObject& cliff, Vec3 at) { AddKillZone(cliff, at, glow.radius); }, glow.center});
   }
@@ -136,10 +188,14 @@ Builder Site::Finish() {
     AddTrimming(object, flotsam);
   };
   const Tide::Setup tide{palette.sea, Troupe(craft, {}), Troupe(swimmers, {}), Troupe(divers, kStandPosition)};
-  return [land, water, tide, life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
-    land(cliff.AddChild("Land", kStandPosition));
+  return [land, water, tide, onLand = std::move(onLand), onWater = std::move(onWater),
+          life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
+    SceneObject& ground = cliff.AddChild("Land", kStandPosition);
+    land(ground);
+    AddLyingPlaces(ground, onLand);
     SceneObject& surface = cliff.AddChild("Tide", kStandPosition + kDown * drop);
     water(surface);
+    AddLyingPlaces(surface, onWater);
     surface.Add<Tide>().setup = tide;
     life(cliff);
     AddHappeningPlaces(cliff, kStandPosition, drop);

@@ -1,0 +1,101 @@
+#include "content/cliffs/kit/lying_places.h"
+
+#include "content/cliffs/kit/relief.h"
+
+namespace {
+
+constexpr int kSamples = 256;       // Along each side of the area, as many as the relief has cells.
+constexpr float kRimMargin = 0.5f;  // Metres back from a drop, so that a body which grazes the brink falls on.
+constexpr float kDrop = 0.6f;       // Metres lower, that near, which make a brink, or a slope too steep to lie on.
+constexpr float kBumps = 0.7f;      // Metres of unevenness that one box takes in.
+constexpr float kLeastArea = 0.5f;  // Square metres. A body that is pushed about does not stay in a smaller gap.
+constexpr float kBelow = 0.4f;      // Metres under the ground that a box begins, for where the mesh dips under its map.
+constexpr float kAbove = 0.6f;      // Metres over the ground that it ends: the hips of a body that lies or kneels.
+
+/// Heights at the middles of a square of cells, row by row.
+class Samples {
+ public:
+  Samples(const Shape& ground, float waterLine, Vec2 corner, float width)
+      : corner(corner), step(width / kSamples), heights(size_t{kSamples} * kSamples) {
+    Relief relief(corner, width, waterLine - 1);
+    relief.Add(ground, false);
+    for (int row = 0; row < kSamples; ++row) {
+      for (int column = 0; column < kSamples; ++column) heights[Index(column, row)] = relief.HeightAt(At(column, row));
+    }
+  }
+
+  float Step() const { return step; }
+  Vec2 At(int column, int row) const { return corner + (Vec2(column, row) + 0.5f) * step; }
+  float HeightAt(int column, int row) const { return heights[Index(column, row)]; }
+  static size_t Index(int column, int row) { return static_cast<size_t>(row) * kSamples + column; }
+
+  /// Whether nothing within the rim margin lies a drop lower.
+  bool IsFirm(int column, int row) const {
+    const int reach = std::max(1, static_cast<int>(std::ceil(kRimMargin / step)));
+    const float brink = HeightAt(column, row) - kDrop;
+    for (int y = std::max(row - reach, 0); y <= std::min(row + reach, kSamples - 1); ++y) {
+      for (int x = std::max(column - reach, 0); x <= std::min(column + reach, kSamples - 1); ++x) {
+        if (HeightAt(x, y) < brink) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Vec2 corner;
+  float step;
+  std::vector<float> heights;
+};
+
+}  // namespace
+
+std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corner, float width,
+                                const std::function<bool(Vec3)>& isSpared) {
+  const Samples land(ground, waterLine, corner, width);
+  std::vector<bool> isFree(size_t{kSamples} * kSamples);
+  for (int row = 0; row < kSamples; ++row) {
+    for (int column = 0; column < kSamples; ++column) {
+      const Vec2 place = land.At(column, row);
+      const float height = land.HeightAt(column, row);
+      isFree[Samples::Index(column, row)] =
+          height > waterLine && !isSpared({place.x, height, place.y}) && land.IsFirm(column, row);
+    }
+  }
+
+  // Few and large boxes, each over land that is about level: every trigger is tested against every body.
+  std::vector<Bounds> boxes;
+  for (int row = 0; row < kSamples; ++row) {
+    for (int column = 0; column < kSamples; ++column) {
+      if (!isFree[Samples::Index(column, row)]) continue;
+      float low = land.HeightAt(column, row);
+      float high = low;
+      const auto fits = [&](int x, int y, float& lowest, float& highest) {
+        if (!isFree[Samples::Index(x, y)]) return false;
+        const float height = land.HeightAt(x, y);
+        if (std::max(highest, height) - std::min(lowest, height) > kBumps) return false;
+        std::tie(lowest, highest) = std::minmax({lowest, highest, height});
+        return true;
+      };
+      int last = column;
+      while (last + 1 < kSamples && fits(last + 1, row, low, high)) ++last;
+      int bottom = row;
+      while (bottom + 1 < kSamples) {
+        float rowLow = low;
+        float rowHigh = high;
+        bool isWhole = true;
+        for (int x = column; x <= last && isWhole; ++x) isWhole = fits(x, bottom + 1, rowLow, rowHigh);
+        if (!isWhole) break;
+        std::tie(low, high) = std::pair(rowLow, rowHigh);
+        ++bottom;
+      }
+      for (int y = row; y <= bottom; ++y) {
+        for (int x = column; x <= last; ++x) isFree[Samples::Index(x, y)] = false;
+      }
+      const Vec2 from = land.At(column, row) - land.Step() / 2;
+      const Vec2 to = land.At(last, bottom) + land.Step() / 2;
+      if ((to.x - from.x) * (to.y - from.y) < kLeastArea) continue;
+      boxes.push_back({{from.x, low - kBelow, from.y}, {to.x, high + kAbove, to.y}});
+    }
+  }
+  return boxes;
+}

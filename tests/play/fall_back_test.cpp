@@ -1,0 +1,59 @@
+// A diver who falls back onto the land has failed, however the player keeps pushing the body about.
+
+#include "engine/physics/physics.h"
+#include "support/play_test.h"
+
+namespace {
+
+constexpr float kBehind = 10;         // Metres behind the feet: on the top of every place's cliff.
+constexpr float kFlight = 3;          // Seconds, the longest fall onto the land.
+constexpr float kLongestWait = 5;     // Seconds from there to the failure.
+constexpr float kSwipeLength = 260;   // Pixels.
+constexpr float kThrowHeading = -20;  // Degrees: a throw that finds open water on every cliff.
+
+/// A level of each cliff, and of its mirror on the return.
+class FallBackTest : public PlayTest, public testing::WithParamInterface<int> {
+ protected:
+  static Vec3 LandBehindTheStand() {
+    const Vec3 above = kStand + Vec3(0, 5, -kBehind);
+    const auto hit = Physics::CastRay({above, kDown}, 200, MaskOf(Layer::kGround), Triggers::Ignore);
+    if (!hit) throw std::runtime_error("there is no land behind the stand");
+    return hit->point;
+  }
+
+  /// One swipe after another, each the way the last one was not, as a player who will not give up.
+  void SwipeWithoutPause(float seconds, const std::function<bool()>& isOver) {
+    for (float heading = 0; seconds > 0 && !isOver(); heading += 137) {
+      const Vec2 way(std::sin(heading * kDegToRad), std::cos(heading * kDegToRad));
+      driver->Press(kMidScreen - way * (kSwipeLength / 2));
+      driver->MoveTo(kMidScreen + way * (kSwipeLength / 2), 4);
+      driver->Release();
+      seconds -= 6 * Time::Delta();
+    }
+  }
+};
+
+TEST_P(FallBackTest, ADiverWhoFallsBackOntoTheLandFailsHoweverTheBodyIsPushed) {
+  LaunchWith([] {
+    ASSERT_TRUE(UseTable("17NS"));
+    SaveReachedLevel(GetParam());
+  });
+  std::optional<bool> isCleared;
+  driver->afterFrame = [&] {
+    if (!isCleared && View().IsAttemptOver()) isCleared = Game().IsProcessingClear();
+  };
+  ThrowStone({kThrowHeading, 0.5f});
+  DiveAt(LandBehindTheStand());
+  // It may fail as it comes down, before it is a ragdoll.
+  ASSERT_TRUE(driver->RunUntil([&] { return CurrentPhase() == Phase::Ragdoll || isCleared; }));
+
+  SwipeWithoutPause(kLongestWait, [&] { return isCleared.has_value(); });
+  ASSERT_TRUE(isCleared) << "the body is still pushed about";
+  EXPECT_FALSE(*isCleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCliff, FallBackTest,
+                         testing::Values(1, 3, 4, 6, 8, 10, 13, 15, 17, 19, 21, 22, 23, 25, 27, 29, 31, 33, 35, 38),
+                         testing::PrintToStringParamName());
+
+}  // namespace
