@@ -2,6 +2,7 @@
 
 #include "diver/jump_human_controller.h"
 #include "diver/jump_human_flick_jump_controller.h"
+#include "diver/jump_human_stuck_detector.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
@@ -73,6 +74,11 @@ Routine JumpTriggerSystem::ReturnControlOnLanding() {
   co_await WaitSeconds(controlReturnDelay);
   while (!IsNearGround()) co_await WaitSeconds(kLandingCheckInterval);
   RestoreCharacterControl();
+  // Down on land below the stand, not in the water: the dive has failed, and with its input blocked the diver stands
+  // there for good unless the stuck monitor says so.
+  if (body.walker) {
+    if (const auto stuck = body.walker->Object().Get<JumpHumanStuckDetector>()) stuck->StartMonitoring();
+  }
 }
 
 bool JumpTriggerSystem::IsNearGround() const {

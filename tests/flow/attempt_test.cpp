@@ -189,6 +189,19 @@ TEST_F(AttemptTest, WalkingOffTheStandJumpsInEveryAttempt) {
   }
 }
 
+TEST_F(AttemptTest, WalkingOffTheStandOntoLandBelowFails) {
+  const auto furnish = [](SceneObject& cliff) {
+    AddBlock(cliff, kStand + Vec3(0, -11, 16), {6, 2, 28}).Object().tag = {};  // Ground that no strike is felt on.
+  };
+  Launch({.switchedOn = {"enableDragJump", kNoEarlyAds}, .furnish = furnish, .stand = StandEdge::WalkOffJump});
+  ThrowStone({-30, 0.5f});  // Clear of the ground ahead.
+  Press(kMidScreen);
+  DragTo(kMidScreen + Vec2{0, 400});
+  ASSERT_TRUE(RunUntil([&] { return Diver().Position().y < kStand.y - 5; }, 10)) << "the diver did not walk off";
+  Release();
+  EXPECT_EQ(RunUntilResult(), Phase::Failed);
+}
+
 TEST_F(AttemptTest, AFailureWaitsForADueAdAndTakesNoThrowMeanwhile) {
   Launch(TestTable{});
   RunSeconds(61);
