@@ -15,6 +15,7 @@ constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuf
 constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
+constexpr float kHighLand = 3;  // The same where the dives go, where land lower than this may pass a body on to a goal.
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -53,10 +54,8 @@ bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1;
 bool IsAroundTheStand(Vec3 point) { return std::abs(point.x) < 0.9f && point.z > -1.5f && point.y > -3; }
 
 /// Out to sea, 45° to either side: wider than the throws, so every dive toward a goal goes there. A diver who comes
-/// down on land there may still tumble into the goal.
+/// down on low land there may still tumble into the goal.
 bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2 + point.z; }
-
-bool IsSpared(Vec3 point) { return IsAroundTheStand(point) || IsWhereTheDivesGo(point); }
 
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
 struct Area {
@@ -169,7 +168,10 @@ Builder Site::Finish() {
   ShadeRock();
   solids.Add(std::move(rock));
   const Area area = AreaFor(sea);
-  std::vector<Bounds> onLand = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width, IsSpared);
+  const auto isSpared = [highLand = sea + kHighLand](Vec3 point) {
+    return IsAroundTheStand(point) || (IsWhereTheDivesGo(point) && point.y < highLand);
+  };
+  std::vector<Bounds> onLand = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width, isSpared);
   std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo);
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
