@@ -3,6 +3,7 @@
 #include "diver/jump_human_flick_jump_controller.h"
 #include "diver/ragdoll/jump_human_cliff_impact_detector.h"
 #include "engine/platform/input.h"
+#include "engine/ui/ui.h"
 #include "flow/game_manager.h"
 #include "flow/levels/level_table.h"
 #include "flow/time_scale_manager.h"
@@ -14,6 +15,7 @@ constexpr float kFastForwardScale = 3;
 
 void RagdollTapResetController::OnFrame() {
   if (!Input::Pressed() || !TableEnables(&LevelTable::enableParabolicJumpSystem) || !IsRagdollOut()) return;
+  if (Ui::IsPointerOverUi()) return;  // A press on a button is for the button, not a retry.
   const Handle<GameManager> game = GameManager::Instance;
   if (game && game->IsProcessingClear()) return;
 

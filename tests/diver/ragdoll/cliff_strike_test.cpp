@@ -5,8 +5,10 @@
 #include "diver/ragdoll/jump_human_ragdoll_swipe_controller.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/game_manager.h"
 #include "flow/water/water_splash.h"
+#include "interface/audio_toggle_button.h"
 #include "interface/ui_manager.h"
 
 namespace {
@@ -84,6 +86,19 @@ TEST_F(CliffStrikeTest, ATapRetriesWithEveryNewDiver) {
     ASSERT_TRUE(driver->AwaitAttempt());
   }
   EXPECT_THAT(SoundsPlayed(), Not(Contains("complete3")));
+}
+
+TEST_F(CliffStrikeTest, APressOnAButtonWhileTheRagdollIsOutIsForTheButtonAlone) {
+  Launch({{"skipThrow", kAimed}, -44, AddShelf});
+  Crash();
+  Tap(UiRect::ScreenRectOf(UIManager::Instance->audioToggleButton->Object()).Center());
+  RunFrames(2);
+  EXPECT_FALSE(Game().IsRestarting());
+  EXPECT_TRUE(Hips().IsActive());
+
+  Press(kFinger);
+  EXPECT_TRUE(Game().IsRestarting());
+  Release();
 }
 
 TEST_F(CliffStrikeTest, TapsToggleFastForwardWhereTheTableSaysSo) {
