@@ -25,7 +25,9 @@ SharedTexture Texture::Generate(glm::ivec2 texels, const std::function<Color(Vec
       for (const uint8_t byte : Pack(paint((Vec2(x, y) + 0.5f) / Vec2(texels)))) bitmap.pixels.push_back(byte);
     }
   }
-  return std::make_shared<const Texture>(std::move(bitmap), howRead, texelFormat);
+  auto texture = std::make_shared<Texture>(std::move(bitmap), howRead, texelFormat);
+  texture->KeepOnlyUploaded();  // A const texture is never written again.
+  return texture;
 }
 
 void Texture::Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_t> rows) {
@@ -34,6 +36,10 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_
   if (std::min({origin.x, origin.y, extent.x, extent.y}) < 0 || end.x > size.x || end.y > size.y ||
       rows.size() < rowBytes * extent.y) {
     throw std::out_of_range("the rectangle does not fit the texture");
+  }
+  if (isOnlyUploaded) {
+    patches.push_back({origin, extent, {rows.begin(), rows.begin() + static_cast<ptrdiff_t>(rowBytes * extent.y)}});
+    return;
   }
   for (int row = 0; row < extent.y; ++row) {
     const ptrdiff_t offset = (ptrdiff_t{origin.y + row} * size.x + origin.x) * BytesPerTexel();
@@ -46,5 +52,7 @@ void Texture::Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_
 glm::ivec2 Texture::TakeChangedRows() const { return std::exchange(changedRows, {}); }
 
 void Texture::OnUploaded() const {
-  if (!keepsBytes) bytes = std::vector<uint8_t>();
+  if (keepsBytes) return;
+  bytes = std::vector<uint8_t>();
+  isOnlyUploaded = true;
 }

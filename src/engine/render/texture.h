@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -34,7 +35,7 @@ class Texture {
   /// All zero, to be filled with `Write`.
   Texture(glm::ivec2 texels, Format texelFormat, Sampling howRead = {});
 
-  /// A picture whose colour at each texture coordinate is given by `paint`.
+  /// A picture whose colour at each texture coordinate is given by `paint`. Its bytes go once it is uploaded.
   static SharedTexture Generate(glm::ivec2 texels, const std::function<Color(Vec2)>& paint, Sampling howRead = {},
                                 Format texelFormat = Format::Picture);
 
@@ -47,11 +48,22 @@ class Texture {
   /// Replaces a rectangle, given from the top left, with tightly packed rows. Throws when it does not fit.
   void Write(glm::ivec2 origin, glm::ivec2 extent, std::span<const uint8_t> rows);
 
-  /// For one that is never written or read again: its bytes are let go once the graphics card has them.
+  /// For one that is not read again: its bytes are let go once the graphics card has them. What is written after that
+  /// is kept only until it is uploaded.
   void KeepOnlyUploaded() { keepsBytes = false; }
 
-  /// The rows written since the last call, as first and one past the last. For the code that uploads them.
+  /// A rectangle written after the bytes were let go.
+  struct Patch {
+    glm::ivec2 origin;
+    glm::ivec2 extent;
+    std::vector<uint8_t> rows;
+  };
+
+  // For the code that uploads it. Empty bytes mean that the graphics card has the whole picture.
+
+  /// The rows of `Bytes` written since the last call, as first and one past the last.
   glm::ivec2 TakeChangedRows() const;
+  std::vector<Patch> TakePatches() const { return std::exchange(patches, {}); }
   void OnUploaded() const;
 
  private:
@@ -60,5 +72,7 @@ class Texture {
   Sampling sampling;
   mutable std::vector<uint8_t> bytes;
   bool keepsBytes = true;
+  mutable bool isOnlyUploaded = false;
   mutable glm::ivec2 changedRows;
+  mutable std::vector<Patch> patches;
 };

@@ -58,16 +58,25 @@ TEST_F(DrawingTest, AnOwnMaterialLeavesTheSharedOneAloneAndEmitsOnlyWithItsKeywo
   EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kBlack));
 }
 
+/// Also once the texture has let its own copy of its texels go, as an atlas of letters does.
 TEST_F(DrawingTest, ATextureLiesWithItsTopForwardAndShowsLaterWrites) {
-  const auto texture =
-      std::make_shared<Texture>(glm::ivec2(2, 2), Texture::Format::Picture, Sampling{.isSmooth = false});
-  texture->Write({0, 0}, {1, 1}, std::array<uint8_t, 4>{255, 0, 0, 255});
-  AddTile({}, 4, Material::Sprite(texture));
-  EXPECT_THAT(SeenAt({-1, 0, 1}), LooksLike(kRed));
+  for (const bool keepsOnlyUploaded : {false, true}) {
+    SCOPED_TRACE(keepsOnlyUploaded ? "only uploaded" : "kept");
+    const auto texture =
+        std::make_shared<Texture>(glm::ivec2(2, 2), Texture::Format::Picture, Sampling{.isSmooth = false});
+    if (keepsOnlyUploaded) texture->KeepOnlyUploaded();
+    texture->Write({0, 0}, {1, 1}, std::array<uint8_t, 4>{255, 0, 0, 255});
+    MeshRenderer& tile = AddTile({}, 4, Material::Sprite(texture));
+    EXPECT_THAT(SeenAt({-1, 0, 1}), LooksLike(kRed));
+    EXPECT_EQ(texture->Bytes().empty(), keepsOnlyUploaded);
 
-  texture->Write({1, 1}, {1, 1}, std::array<uint8_t, 4>{0, 255, 0, 128});
-  EXPECT_THAT(SeenAt({1, 0, -1}), LooksLike(Color{0, 0.5f, 0}));
-  EXPECT_THROW(texture->Write({1, 1}, {2, 1}, std::array<uint8_t, 8>{}), std::out_of_range);
+    texture->Write({1, 1}, {1, 1}, std::array<uint8_t, 4>{0, 255, 0, 128});
+    EXPECT_THAT(SeenAt({1, 0, -1}), LooksLike(Color{0, 0.5f, 0}));
+    EXPECT_THAT(SeenAt({-1, 0, 1}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({1, 0, 1}), LooksLike(kBlack));
+    EXPECT_THROW(texture->Write({1, 1}, {2, 1}, std::array<uint8_t, 8>{}), std::out_of_range);
+    tile.Object().DestroyNow();
+  }
 }
 
 TEST_F(DrawingTest, EveryChunkOfALargeMeshIsDrawnWhenItComesIntoView) {

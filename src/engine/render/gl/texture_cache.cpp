@@ -21,6 +21,7 @@ void TextureCache::Bind(TextureUnit unit, const SharedTexture& texture) {
   BindTexture(unit, copy.texture);
   const glm::ivec2 changed = texture->TakeChangedRows();
   if (changed.x < changed.y) copy.UploadRows(*texture, changed.x, changed.y);
+  for (const Texture::Patch& patch : texture->TakePatches()) copy.UploadPatch(*texture, patch);
   texture->OnUploaded();
 }
 
@@ -32,7 +33,7 @@ TextureCache::Copy::Copy(const Texture& source)
     }
   }
   source.TakeChangedRows();
-  UploadRows(source, 0, source.Size().y);
+  if (!source.Bytes().empty()) UploadRows(source, 0, source.Size().y);
 }
 
 void TextureCache::Copy::UploadRows(const Texture& source, int first, int end) const {
@@ -46,5 +47,14 @@ void TextureCache::Copy::UploadRows(const Texture& source, int first, int end) c
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, source.Size().x, rows, IsMask(source) ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, band.data());
   }
+  if (source.HowRead().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureCache::Copy::UploadPatch(const Texture& source, const Texture::Patch& patch) const {
+  std::span<const uint8_t> rows = patch.rows;
+  std::vector<uint8_t> premultiplied;
+  if (source.TexelFormat() == Texture::Format::Picture) rows = premultiplied = Premultiplied(rows);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, patch.origin.x, patch.origin.y, patch.extent.x, patch.extent.y,
+                  IsMask(source) ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   if (source.HowRead().hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

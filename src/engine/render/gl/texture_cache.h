@@ -14,6 +14,7 @@ class TextureCache {
   struct Copy {
     explicit Copy(const Texture& source);
     void UploadRows(const Texture& source, int first, int end) const;
+    void UploadPatch(const Texture& source, const Texture::Patch& patch) const;
 
     GlTexture texture;
   };

@@ -68,8 +68,9 @@ FontLibrary::GlyphPicture DrawEmoji(FT_Face face, unsigned index, int reduction)
       std::ranges::copy(Average(source, glm::ivec2(x, y) * reduction, reduction), std::back_inserter(bitmap.pixels));
     }
   }
-  return {
-      std::make_shared<Texture>(std::move(bitmap)), AreaOf(face->glyph, face->size->metrics.y_ppem), {{0, 0}, {1, 1}}};
+  auto texture = std::make_shared<Texture>(std::move(bitmap));
+  texture->KeepOnlyUploaded();
+  return {texture, AreaOf(face->glyph, face->size->metrics.y_ppem), {{0, 0}, {1, 1}}};
 }
 
 }  // namespace
@@ -148,8 +149,9 @@ FontLibrary::GlyphPicture FontLibrary::DrawField(const Glyph& glyph, int em) {
 glm::ivec2 FontLibrary::Reserve(glm::ivec2 extent) {
   if (cursor.x + extent.x > kPageSide) cursor = {0, cursor.y + std::exchange(shelfHeight, 0)};
   if (!page || cursor.y + extent.y > kPageSide) {
-    if (page) page->KeepOnlyUploaded();
+    // Only its first, blank upload needs the whole page: each glyph after that is sent by itself.
     page = std::make_shared<Texture>(glm::ivec2(kPageSide), Texture::Format::Mask);
+    page->KeepOnlyUploaded();
     cursor = {};
     shelfHeight = 0;
   }
