@@ -11,7 +11,9 @@ class RigidBody;
 struct ShapeMeasures;
 
 /// A shape that blocks bodies or, as a trigger, reports what enters it. It follows its object's pose and scale, and
-/// belongs to the nearest rigid body at or above its object. Changed sizes hold from the next physics step on.
+/// belongs to the nearest rigid body at or above its object. Changed sizes hold from the next physics step on; for a
+/// trigger without a body, of which a cliff holds hundreds, from the next step after it comes into play, its object is
+/// moved or scaled, or any collider or body comes or goes.
 class Collider : public Component {
  public:
   bool isTrigger = false;

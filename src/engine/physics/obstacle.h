@@ -13,6 +13,7 @@ class Obstacle {
   ~Obstacle();
 
   bool HasShapeOf(const PlacedShape& placed) const { return shape == placed.Shape(); }
+  int Layer() const { return object.getUserIndex(); }
   /// Whether it had to move.
   bool Follow(const PlacedShape& placed);
 

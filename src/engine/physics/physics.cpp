@@ -8,7 +8,7 @@ namespace {
 /// Calls `visit` with each shape that a query may find within `region`.
 template <class Visitor>
 void VisitShapes(const Bounds& region, LayerMask layers, Triggers triggers, const Visitor& visit) {
-  for (PlacedShape* shape : Physics::World().Shapes()) {
+  for (PlacedShape* shape : Physics::World().ShapesNear(region)) {
     const Collider& collider = shape->collider;
     if (!HasLayer(layers, shape->Layer()) || collider.isRail) continue;
     if (collider.isTrigger && triggers == Triggers::Ignore) continue;

@@ -55,11 +55,12 @@ void PhysicsWorld::Step(Vec3 gravity, float seconds) {
     for (const PlacedShape* part : body->Parts()) touches.KeepContactsOf(*part);
   }
 
-  for (PlacedShape* shape : shapes) {
+  // Only those that move have a path: the still ones never follow one.
+  for (PlacedShape* shape : movers) {
     if (shape->body && !shape->body->IsKinematic()) shape->FollowPath();
   }
-  touches.FindTriggerEntries(shapes);
-  for (PlacedShape* shape : shapes) shape->ForgetPath();
+  touches.FindTriggerEntries(movers, StillShapes());
+  for (PlacedShape* shape : movers) shape->ForgetPath();
   touches.Deliver();
 }
 
@@ -96,9 +97,9 @@ float PhysicsWorld::SafeDuration(MovingBody& body, float seconds) const {
     const btSphereShape envelope(part.OuterRadius());
     const Probe probe{envelope, body.SimulatedPart(index).pose};
     const Bounds reach = probe.SweptBounds(velocity * seconds);
-    for (const auto& slot : slots) {
+    for (const Slot* slot : obstacles) {
       if (speed * seconds <= safeDistance) break;
-      if (!slot->obstacle || !Intersect(reach, slot->placed.WorldBounds())) continue;
+      if (!Intersect(reach, slot->placed.WorldBounds())) continue;
       if (!Physics::LayersCollide(part.Layer(), slot->placed.Layer())) continue;
       if (const auto hit = slot->placed.Sweep(probe, velocity * seconds)) {
         seconds = std::min(seconds, seconds * hit->fraction + safeDistance / speed);

@@ -113,6 +113,8 @@ void PlacedShape::Refresh() {
   poseVersion = object.PoseVersion();
 }
 
+bool PlacedShape::IsDescribed() const { return collider.Describe(collider.Object().Scale()) == measures; }
+
 void PlacedShape::FollowPath() {
   const Vec3 start = Center() - path;
   Refresh();

@@ -38,12 +38,15 @@ class PlacedShape {
   Collider& collider;
   Handle<RigidBody> body;
   uint64_t ticket = 0;  ///< New each time the collider comes into play, which makes its touches new as well.
+  size_t order = 0;     ///< Its place among the world's shapes, which go in the order of their making.
 
   /// Catches up with the collider. If it has moved, it jumped there.
   void Refresh();
   void RefreshIfMoved() {
     if (poseVersion != collider.Object().PoseVersion()) Refresh();
   }
+  /// Whether its collider's measures are still those of the last `Refresh`, at the same scale.
+  bool IsDescribed() const;
   /// Catches up with a collider that has passed through the space between.
   void FollowPath();
   Vec3 Path() const { return path; }  ///< How it has moved since `ForgetPath`.

@@ -64,24 +64,34 @@ void Touches::KeepContactsOf(const PlacedShape& sleeper) {
   }
 }
 
-void Touches::FindTriggerEntries(std::span<PlacedShape* const> shapes) {
-  // Scenery does not trigger scenery, so a trigger that is scenery need only look at the few things that move: a cliff
-  // holds hundreds of kill zones.
+void Touches::FindTriggerEntries(std::span<PlacedShape* const> movers, const ShapeIndex& stills) {
+  // Scenery does not trigger scenery, so a still trigger need only meet the few things that move, and only those that
+  // pass near it: a cliff holds hundreds of kill zones.
   actors.clear();
-  for (const PlacedShape* shape : shapes) {
-    if (shape->body || shape->IsWalker()) actors.emplace_back(shape, PathBounds(*shape));
+  for (const PlacedShape* shape : movers) actors.emplace_back(shape, PathBounds(*shape));
+  candidates.clear();
+  for (const auto& [actor, path] : actors) {
+    stills.Visit(path, [&](const PlacedShape& still) {
+      if (still.collider.isTrigger) candidates.push_back({&still, actor, path});
+    });
+    if (!actor->collider.isTrigger) continue;
+    if (actor->body) {
+      stills.Visit(PathBounds(*actor), [&](const PlacedShape& still) {
+        candidates.push_back({actor, &still, still.WorldBounds()});
+      });
+    }
+    for (const auto& [other, otherPath] : actors) candidates.push_back({actor, other, otherPath});
   }
-  for (const PlacedShape* trigger : shapes) {
+
+  // In the order of the triggers' making, then of the others'.
+  std::ranges::sort(candidates, {}, [](const Candidate& candidate) {
+    return std::pair(candidate.trigger->order, candidate.other->order);
+  });
+  for (const auto& [trigger, other, path] : candidates) {
     if (!trigger->collider.isTrigger || !trigger->IsInPlay()) continue;
-    const Bounds reach = PathBounds(*trigger);
-    const auto test = [&](const PlacedShape& other, const Bounds& path) {
-      const bool isPairedLater = other.collider.isTrigger && other.ticket >= trigger->ticket;
-      if (!isPairedLater && Intersect(reach, path) && CanTrigger(*trigger, other)) TestTrigger(*trigger, other);
-    };
-    if (trigger->body) {
-      for (const PlacedShape* other : shapes) test(*other, PathBounds(*other));
-    } else {
-      for (const auto& [other, path] : actors) test(*other, path);
+    const bool isPairedLater = other->collider.isTrigger && other->ticket >= trigger->ticket;
+    if (!isPairedLater && Intersect(PathBounds(*trigger), path) && CanTrigger(*trigger, *other)) {
+      TestTrigger(*trigger, *other);
     }
   }
 }

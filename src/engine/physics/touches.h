@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/placed_shape.h"
+#include "engine/physics/shape_index.h"
 
 /// Remembers which colliders touch, gathers the touches that begin during a step, and tells of them after it.
 class Touches {
@@ -21,8 +22,9 @@ class Touches {
   void NoteContact(const PlacedShape& first, const PlacedShape& second, const Point& point, float moment);
   /// Sleeping bodies report no contacts, yet still have them.
   void KeepContactsOf(const PlacedShape& sleeper);
-  /// Tests the triggers along the paths that the shapes took in this step.
-  void FindTriggerEntries(std::span<PlacedShape* const> shapes);
+  /// Tests the triggers along the paths that the movers took in this step, among themselves and against the still
+  /// shapes, none of which has a path.
+  void FindTriggerEntries(std::span<PlacedShape* const> movers, const ShapeIndex& stills);
   /// Ends the step. Game code runs inside, and may change anything.
   void Deliver();
 
@@ -38,10 +40,19 @@ class Touches {
     Point point;
   };
 
+  /// A trigger and what may enter it, with the path of the second in this step.
+  struct Candidate {
+    const PlacedShape* trigger;
+    const PlacedShape* other;
+    Bounds path;
+  };
+
   void TestTrigger(const PlacedShape& trigger, const PlacedShape& other);
 
   std::vector<Pair> touchedBefore;
   std::vector<Pair> touchingNow;
   std::vector<Beginning> beginnings;
-  std::vector<std::pair<const PlacedShape*, Bounds>> actors;  ///< And their paths in this step; kept for the memory.
+  // Kept for the memory
+  std::vector<std::pair<const PlacedShape*, Bounds>> actors;  ///< And their paths in this step.
+  std::vector<Candidate> candidates;
 };

@@ -62,6 +62,35 @@ TEST_F(TouchesTest, AMovingTriggerMeetsSceneryAndOtherTriggersButNotItsOwnBody) 
   EXPECT_THAT(floor.entries, ElementsAre("Probe", "Core"));
 }
 
+// Still triggers are looked up by where they stood when last seen: one that is moved, grown through its scale or
+// enabled once play has begun is met where it is now, by a query and by a falling stone alike.
+TEST_F(TouchesTest, AStillTriggerIsMetWhereItIsNow) {
+  struct Case {
+    Vec3 start;
+    std::function<void(SceneObject&)> change;
+  };
+  const Case cases[] = {{{-40, 2, 0},
+                         [](SceneObject& goal) {
+                           goal.SetPosition({0, 2, 0});
+                         }},
+                        {{-1, 2, 0}, [](SceneObject& goal) { goal.SetLocalScale(Vec3(30)); }},
+                        {{0, 2, 0}, [](SceneObject& goal) { goal.SetActive(true); }}};
+  for (const auto& [start, change] : cases) {
+    Relaunch();
+    for (int i = 0; i < 40; ++i) AddZone("Zone", {2.0f * static_cast<float>(i), 2, 10}, 0.2f);
+    SceneObject& goal = AddZone("Goal", start, 0.1f).Object();
+    goal.SetActive(&change != &cases[2].change);
+    RunFrames(3);
+
+    change(goal);
+    EXPECT_EQ(Physics::CollidersInSphere({0, 2, 0}, 0.05f).size(), 1u) << start.x;
+    SceneObject& stone = AddStone({0, 3, 0}, kDown * 20.0f).Object();
+    const auto& heard = stone.Add<TouchRecorder>();
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard.entries, ElementsAre("Goal")) << start.x;
+  }
+}
+
 TEST_F(TouchesTest, EnablingInsideATriggerIsAnEntry) {
   const auto& heard = AddZone("Zone", {}, 5).Object().Add<TouchRecorder>();
   RigidBody& stone = AddStone({});
