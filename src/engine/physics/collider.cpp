@@ -8,6 +8,10 @@ Handle<RigidBody> Collider::Body() const { return Object().GetInParents<RigidBod
 
 Bounds Collider::WorldBounds() const { return PlacedShape(const_cast<Collider&>(*this)).WorldBounds(); }
 
+void Collider::Reshaped() {
+  if (IsLive()) Physics::World().NoteReshaped();
+}
+
 void Collider::OnEnable() { Physics::World().Add(*this); }
 
 void Collider::OnDisable() { Physics::World().Remove(*this); }

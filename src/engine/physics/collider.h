@@ -11,9 +11,9 @@ class RigidBody;
 struct ShapeMeasures;
 
 /// A shape that blocks bodies or, as a trigger, reports what enters it. It follows its object's pose and scale, and
-/// belongs to the nearest rigid body at or above its object. Changed sizes hold from the next physics step on; for a
-/// trigger without a body, of which a cliff holds hundreds, from the next step after it comes into play, its object is
-/// moved or scaled, or any collider or body comes or goes.
+/// belongs to the nearest rigid body at or above its object. Changed sizes hold from the next physics step on; a
+/// trigger without a body, of which a cliff holds hundreds, is looked at again only when it comes into play, its object
+/// is moved or scaled, or `Reshaped` is called.
 class Collider : public Component {
  public:
   bool isTrigger = false;
@@ -23,6 +23,8 @@ class Collider : public Component {
 
   Handle<RigidBody> Body() const;
   Bounds WorldBounds() const;
+  /// Says that its measures were changed in play, which a trigger without a body needs.
+  void Reshaped();
   virtual std::string_view TypeName() const = 0;
 
  protected:

@@ -22,6 +22,8 @@ class PhysicsWorld {
   void Remove(Collider& collider);
   void Add(RagdollJoint& joint);
   void Remove(RagdollJoint& joint);
+  /// A collider's measures changed: every collider is looked at again before the next step.
+  void NoteReshaped() { hasMembershipChanged = true; }
   /// Called whenever a body comes, goes or changes between kinematic and moving.
   void SetMoving(RigidBody& body, bool isMoving);
 

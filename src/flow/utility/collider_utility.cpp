@@ -11,16 +11,19 @@ void Resize(CapsuleCollider& capsule, float height, float radius) {
   capsule.height = height;
   capsule.radius = radius;
   capsule.axis = CapsuleCollider::Axis::Y;
+  capsule.Reshaped();
 }
 
 void Resize(BoxCollider& box, Vec3 size) {
   box.center = {};
   box.size = size;
+  box.Reshaped();
 }
 
 void Resize(SphereCollider& sphere, float radius) {
   sphere.center = {};
   sphere.radius = radius;
+  sphere.Reshaped();
 }
 
 std::optional<Vec3> RenderedSize(Handle<Collider> collider, float multiplier) {

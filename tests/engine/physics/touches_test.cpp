@@ -74,12 +74,18 @@ TEST_F(TouchesTest, AStillTriggerIsMetWhereItIsNow) {
                            goal.SetPosition({0, 2, 0});
                          }},
                         {{-1, 2, 0}, [](SceneObject& goal) { goal.SetLocalScale(Vec3(30)); }},
+                        {{-1, 2, 0},
+                         [](SceneObject& goal) {
+                           auto& sphere = *goal.Get<SphereCollider>();
+                           sphere.radius = 3;
+                           sphere.Reshaped();
+                         }},
                         {{0, 2, 0}, [](SceneObject& goal) { goal.SetActive(true); }}};
   for (const auto& [start, change] : cases) {
     Relaunch();
     for (int i = 0; i < 40; ++i) AddZone("Zone", {2.0f * static_cast<float>(i), 2, 10}, 0.2f);
     SceneObject& goal = AddZone("Goal", start, 0.1f).Object();
-    goal.SetActive(&change != &cases[2].change);
+    goal.SetActive(&change != &cases[3].change);
     RunFrames(3);
 
     change(goal);
