@@ -19,11 +19,6 @@ QualityPreset QualityFor(const Viewport& viewport) {
   return quality;
 }
 
-bool IsDrawnByProcessor() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name && std::string_view(name).starts_with("llvmpipe");
-}
-
 /// Pixels that the window cannot show are not drawn. Where that is about half of those asked for, multisampling takes
 /// their place: it smooths the edges as they would have, at about their cost.
 ///

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl.h"
 
 #include <bit>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +34,11 @@ GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampli
 }
 
 void SetCapability(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
+
+bool IsDrawnByProcessor() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
 
 GlVertices::GlVertices() {
   glBindVertexArray(layout);

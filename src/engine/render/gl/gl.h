@@ -40,6 +40,8 @@ void BindTexture(TextureUnit unit, GLuint texture);
 /// A new texture without texels, which is left bound to the main unit.
 GlTexture AllocateTexture(glm::ivec2 size, GLenum format, const Sampling& sampling = {});
 void SetCapability(GLenum capability, bool enabled);
+/// Whether the current context is drawn by the processor's own rasteriser.
+bool IsDrawnByProcessor();
 
 /// A triangle without an area. Drawing it changes no pixel, but has the driver compile all that it would need.
 inline constexpr std::array<uint32_t, 3> kEmptyTriangle{0, 0, 0};

@@ -45,7 +45,7 @@ void ShadowMaps::Casters::Clear() {
 }
 
 ShadowMaps::ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore)
-    : shaders(shaderLibrary), geometry(geometryStore) {}
+    : shaders(shaderLibrary), geometry(geometryStore), isDrawnByProcessor(IsDrawnByProcessor()) {}
 
 void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged) {
   const Mat4 toSun = Compose({}, Inverse(sunRotation));
@@ -55,9 +55,17 @@ void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPre
   }
 
   SortIntoCascades(list, quality);
+  bool hasDrawnCascades = false;
   for (int i = 0; i < kMaxCascades; ++i) {
-    if (cascades[i].extent) DrawCascade(maps[1 + i], cascades[i], quality.shadowMapResolution / kCascadeDivisor);
+    if (!cascades[i].extent) continue;
+    DrawCascade(maps[1 + i], cascades[i], quality.shadowMapResolution / kCascadeDivisor);
+    hasDrawnCascades = true;
   }
+  // A CPU rasteriser that is asked to read a map which a queued picture draws into first waits until it has drawn
+  // all that is queued. Left to the picture's first triangle under a moving shadow, that wait would take in all of the
+  // picture that was set up before it, and the rasteriser's threads would then idle while the rest is set up. Here
+  // only the small cascades are queued, and once they are drawn, the driver lets go of them before the picture starts.
+  if (hasDrawnCascades && isDrawnByProcessor) glFinish();
 }
 
 int ShadowMaps::CascadesOver(const Bounds& bounds) const {

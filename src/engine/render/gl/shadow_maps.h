@@ -59,4 +59,5 @@ class ShadowMaps {
   std::array<Map, 1 + kMaxCascades> maps;
   std::array<Casters, kMaxCascades> cascades;
   std::vector<const DrawItem*> nearestFirst;
+  bool isDrawnByProcessor;  ///< Of the context that it was made in.
 };
