@@ -3,6 +3,9 @@
 namespace {
 
 constexpr size_t kPortionIndices = size_t{3} * 3000;
+/// Each portion after the first is twice as large, up to this. Handing one over wakes every one of the rasteriser's
+/// threads, and they start each on the picture's memory afresh.
+constexpr size_t kLargestPortionIndices = size_t{3} * 12000;
 /// The cosine of the angle to the sun below which a face of a solid is left out of its shadow: the solid's near side
 /// lies well in front of such a face. Those about its outline stay, since there the depths of near and far faces round
 /// alike, and either may show.
@@ -24,21 +27,25 @@ Vec4 PlaneThrough(Vec3 a, Vec3 b, Vec3 c) {
 void GeometryStore::Prepare(const DrawList& drawList) {
   list = &drawList;
   heldBackIndices = 0;
+  portionIndices = kPortionIndices;
   meshes.ReleaseUnused();
   if (const SharedMesh ahead = UploadAhead::Next()) meshes.Get(ahead);
   generated.Upload(list->GeneratedVertices(), GL_STREAM_DRAW);
 }
 
-/// A CPU rasteriser's other threads idle until they are handed what has been set up, so they get it in portions.
+/// A CPU rasteriser's other threads idle until they are handed what has been set up, so they get it in portions. The
+/// first is small, so that they start soon; by the later ones they have work in hand, and the far chunks that come
+/// last have many triangles for their pixels.
 void GeometryStore::Draw(const DrawItem& item, std::span<const uint32_t> indices) {
   while (!indices.empty()) {
     const std::span<const uint32_t> portion = indices.first(std::min(indices.size(), kPortionIndices));
     VerticesOf(item).Draw(portion);
     indices = indices.subspan(portion.size());
     heldBackIndices += portion.size();
-    if (heldBackIndices < kPortionIndices) continue;
+    if (heldBackIndices < portionIndices) continue;
     glFlush();
     heldBackIndices = 0;
+    portionIndices = std::min(2 * portionIndices, kLargestPortionIndices);
   }
 }
 

@@ -74,4 +74,5 @@ class GeometryStore {
   std::vector<uint32_t> crossing;
   std::vector<uint32_t> casting;
   size_t heldBackIndices = 0;
+  size_t portionIndices = 0;  ///< After which the driver is handed what is held back.
 };
