@@ -56,4 +56,37 @@ INSTANTIATE_TEST_SUITE_P(EveryCliff, FallBackTest,
                          testing::Values(1, 3, 4, 6, 8, 10, 13, 15, 17, 19, 21, 22, 23, 25, 27, 29, 31, 33, 35, 38),
                          testing::PrintToStringParamName());
 
+/// Where long play once found a body that lay for good, pushed about and never still: a level, and the body's hips
+/// from the feet.
+struct LyingBody {
+  int level;
+  Vec3 hips;
+  const char* where;
+};
+
+class LyingBodyTest : public PlayTest, public testing::WithParamInterface<LyingBody> {};
+
+TEST_P(LyingBodyTest, ABodyThatLiesOutOfTheWayOfTheGoalsLiesInAKillZone) {
+  LaunchWith([] { SaveReachedLevel(GetParam().level); });
+  const Vec3 hips = kStand + GetParam().hips;
+  const auto zones = Physics::CollidersInSphere(hips, 1, MaskOf(Layer::kZone));
+  EXPECT_TRUE(std::ranges::any_of(zones, [&](Handle<Collider> zone) {
+    return zone->Object().tag == Tag::kKillZone &&
+           glm::clamp(hips, zone->WorldBounds().min, zone->WorldBounds().max) == hips;
+  })) << GetParam().where;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhereBodiesLay, LyingBodyTest,
+    testing::Values(LyingBody{2, {-5.83f, -18.59f, 2.94f}, "under a palm on a side crag"},
+                    LyingBody{9, {5.75f, -50.63f, -2.57f}, "on a narrow ledge under an overhang, behind the stand"},
+                    LyingBody{9, {-4.50f, -7.70f, -0.21f}, "on the brink of a small crag beside the stand"},
+                    LyingBody{11, {4.30f, -34.19f, -3.71f}, "on a ledge of the wall behind the stand"},
+                    LyingBody{11, {9.46f, -60.44f, -0.15f}, "hanging over a ledge beside the stand"},
+                    LyingBody{
+                        15, {6.62f, -93.58f, 6.64f}, "on a ledge beside the fan of the throws, 5 m above the sea"}),
+    [](const testing::TestParamInfo<LyingBody>& info) {
+      return "Level" + std::to_string(info.param.level) + "_" + std::to_string(info.index);
+    });
+
 }  // namespace

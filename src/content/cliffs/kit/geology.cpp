@@ -13,6 +13,7 @@ constexpr float kBedDepth = 34;        // And from within.
 constexpr float kLevelSlope = 0.7f;    // The least upward share of the normal of a ledge.
 constexpr float kCloseReach = 45;      // Metres from the stand to the nearest point of a top that a dive can reach.
 constexpr float kTurfSpeckle = 0.06f;  // How much the brightness of the facets of such a top varies.
+constexpr float kLeastLedge = 0.1f;    // Metres that a layer juts out beyond the one above, where a body may lie.
 
 /// The width of a facet that looks as fine from the stand as any other.
 float FacetSize(Vec3 place) { return std::clamp(0.25f + 0.045f * Length(place), 0.55f, 4.5f); }
@@ -120,8 +121,12 @@ Shape Geology::Column(const Crag& crag) {
     return ring;
   };
   std::vector<Ring> rings{lipRing(1.02f, 1.4f)};
+  AddLedge({rim, rings.front(), {crag.top}});
   for (size_t layer = firstLayer; layer + 1 < seams.size(); ++layer) {
-    if (layer > firstLayer) rings.push_back(Outline(crag, sides, layer, seams[layer] - 0.2f * lip));
+    if (layer > firstLayer) {
+      rings.push_back(Outline(crag, sides, layer, seams[layer] - 0.2f * lip));
+      if (JutsOut(crag, rings[rings.size() - 2], rings.back())) AddLedge({rings[rings.size() - 2], rings.back()});
+    }
     rings.push_back(Outline(crag, sides, layer, seams[layer + 1] + 0.01f));
   }
 
@@ -136,6 +141,22 @@ Shape Geology::Column(const Crag& crag) {
   if (!crag.isBare) PaintTop(top);
   if (isClose) top.Speckle(kTurfSpeckle, seed + 1);
   return std::move(top.Append(walls).Speckle(0.025f, seed));
+}
+
+bool Geology::JutsOut(const Crag& crag, const Ring& upper, const Ring& lower) {
+  const auto out = [&crag](Vec3 point) { return Length(Vec2(point.x - crag.top.x, point.z - crag.top.z)); };
+  for (size_t i = 0; i < upper.size(); ++i) {
+    if (out(lower[i]) > out(upper[i]) + kLeastLedge) return true;
+  }
+  return false;
+}
+
+void Geology::AddLedge(std::initializer_list<Ring> rings) {
+  Bounds around{rings.begin()->front(), rings.begin()->front()};
+  for (const Ring& ring : rings) {
+    for (const Vec3& point : ring) around.Enclose(point);
+  }
+  ledges.push_back(around);
 }
 
 bool Geology::Buries(const Crag& crag, Vec3 point) {

@@ -32,6 +32,10 @@ class Geology {
   /// Six-sided pillars that step down by `fall` from the middle of the crag's top to its rim.
   Shape Basalt(const Crag& crag, float pillarRadius, float fall);
 
+  /// Around each ledge of the columns so far, a layer's rim or a top's, as wide as the wider of its two rings: where a
+  /// body may come to lie on a step that may be too narrow for any map to find.
+  const std::vector<Bounds>& Ledges() const { return ledges; }
+
   /// Whether a point lies so deep inside the crag's column that nothing there can be seen.
   static bool Buries(const Crag& crag, Vec3 point);
 
@@ -45,6 +49,8 @@ class Geology {
   Color RockColor(const Shape::Face& face) const;
   Color TurfColor(Vec3 point) const;
   void PaintTop(Shape& shape) const;
+  static bool JutsOut(const Crag& crag, const Ring& upper, const Ring& lower);
+  void AddLedge(std::initializer_list<Ring> rings);
 
   const Palette& palette;
   std::array<Color, 2> turf;
@@ -52,4 +58,5 @@ class Geology {
   float wetBelow;
   std::vector<float> seams;  ///< The top of each layer, from the highest down; the last is the sea bed.
   uint32_t seed;
+  std::vector<Bounds> ledges;
 };

@@ -11,6 +11,10 @@ constexpr float kBumps = 0.7f;      // Metres of unevenness that one box takes i
 constexpr float kLeastArea = 0.5f;  // Square metres. A body that is pushed about does not stay in a smaller gap.
 constexpr float kBelow = 0.4f;      // Metres under the ground that a box begins, for where the mesh dips under its map.
 constexpr float kAbove = 0.6f;      // Metres over the ground that it ends: the hips of a body that lies or kneels.
+constexpr float kLedgeCut = 0.5f;   // Metres, the steps in which a ledge's box is cut back from where it may not go.
+constexpr float kHanging = 0.5f;    // Metres beyond a ledge's brink and below it: the hips of a body that hangs over.
+/// Metres out from the stand, where a ledge's box is cut across.
+constexpr std::array<float, 17> kStripEdges{-64, -32, -16, -8, -4, -2, -1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
 
 /// Heights at the middles of a square of cells, row by row.
 class Samples {
@@ -96,6 +100,66 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
       if ((to.x - from.x) * (to.y - from.y) < kLeastArea) continue;
       boxes.push_back({{from.x, low - kBelow, from.y}, {to.x, high + kAbove, to.y}});
     }
+  }
+  return boxes;
+}
+
+std::vector<Bounds> LedgePlaces(const std::vector<Bounds>& ledges, float waterLine, Vec2 corner, float width,
+                                const std::function<bool(Vec3)>& isSpared) {
+  const Rect area{corner, corner + width};
+  std::vector<Bounds> boxes;
+  for (const Bounds& ledge : ledges) {
+    if (ledge.max.y < waterLine || ledge.max.x < area.min.x || ledge.min.x > area.max.x || ledge.max.z < area.min.y ||
+        ledge.min.z > area.max.y) {
+      continue;
+    }
+    const Vec3 hanging(kHanging, 0, kHanging);
+    const Bounds box{ledge.min - hanging - kUp * (kBelow + kHanging), ledge.max + hanging + kUp * kAbove};
+    const int cells = std::max(1, static_cast<int>(std::ceil(box.Size().x / kLedgeCut)));
+    const float step = box.Size().x / static_cast<float>(cells);
+    const auto isClear = [&](float x, float fromZ, float toZ) {
+      for (const float z : {fromZ, toZ}) {
+        for (const float y : {box.min.y, box.max.y}) {
+          if (isSpared({x, y, z})) return false;
+        }
+      }
+      return true;
+    };
+
+    // Strips across, that widen away from the stand, as the fan that it is cut back from does.
+    std::vector<Bounds> open;
+    for (float fromZ = box.min.z; fromZ < box.max.z;) {
+      float toZ = box.max.z;
+      for (const float edge : kStripEdges) {
+        if (edge > fromZ + 0.01f) toZ = std::min(toZ, edge);
+      }
+      std::vector<Bounds> strip;
+      for (int x = 0; x < cells;) {
+        const auto left = [&](int i) { return box.min.x + static_cast<float>(i) * step; };
+        if (!isClear(left(x), fromZ, toZ) || !isClear(left(x + 1), fromZ, toZ)) {
+          ++x;
+          continue;
+        }
+        int last = x;
+        while (last + 1 < cells && isClear(left(last + 2), fromZ, toZ)) ++last;
+        strip.push_back({{left(x), box.min.y, fromZ}, {left(last + 1), box.max.y, toZ}});
+        x = last + 1;
+      }
+      // One that goes on as wide as it was grows longer.
+      for (Bounds& piece : strip) {
+        const auto same = std::ranges::find_if(open, [&](const Bounds& above) {
+          return above.min.x == piece.min.x && above.max.x == piece.max.x && above.max.z == piece.min.z;
+        });
+        if (same != open.end()) {
+          piece.min.z = same->min.z;
+          open.erase(same);
+        }
+      }
+      boxes.insert(boxes.end(), open.begin(), open.end());
+      open = std::move(strip);
+      fromZ = toZ;
+    }
+    boxes.insert(boxes.end(), open.begin(), open.end());
   }
   return boxes;
 }

@@ -13,3 +13,8 @@
 /// holds get no box.
 std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corner, float width,
                                 const std::function<bool(Vec3)>& isSpared);
+
+/// Boxes over ledges whose bounds are given, from just under each to a little above it, cut back from wherever
+/// `isSpared` holds. A box takes in the rock inside its ring, where no body can be, and the air beside the ring.
+std::vector<Bounds> LedgePlaces(const std::vector<Bounds>& ledges, float waterLine, Vec2 corner, float width,
+                                const std::function<bool(Vec3)>& isSpared);

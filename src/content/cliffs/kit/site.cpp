@@ -158,8 +158,9 @@ void Site::PutAt(Shape model, Vec3 position, Placing placing) {
 }
 
 void Site::PlantAt(Plant plant, Vec2 place, float scale) {
-  const float yaw = random.Range(0.0f, 360.0f);
-  Put(plant(random), place, {yaw, scale});
+  const Placing placing{random.Range(0.0f, 360.0f), scale};
+  Shape grown = plant(random);
+  relief.Add(growth.Add(std::move(Place(grown, Ground(place), placing))), false);
 }
 
 void Site::Grow(Plant plant, Patch patch, int count, float scale) {

@@ -2,6 +2,7 @@
 #include "content/cliffs/kit/site.h"
 #include "content/cliffs/kit/tide.h"
 #include "content/effects/effects.h"
+#include "content/goal/goal_marker.h"
 #include "content/happenings/happenings.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
@@ -15,6 +16,7 @@ constexpr float kMeadowReach = 24;  // Metres from the stand, beyond which a tuf
 constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
+constexpr float kHips = 0.4f;     // Metres over the ground, as high as a box must reach that holds a body lying there.
 constexpr float kHighLand = 3;  // The same where the dives go, where land lower than this may pass a body on to a goal.
 
 /// A mesh that stones and divers strike.
@@ -57,6 +59,10 @@ bool IsAroundTheStand(Vec3 point) { return std::abs(point.x) < 0.9f && point.z >
 /// down on low land there may still tumble into the goal.
 bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2 + point.z; }
 
+/// Where a body that rolls off a brink may still come down in a goal: the throws' fan of 30° to either side, and a
+/// goal's width beside it.
+bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + 0.58f * point.z; }
+
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
 struct Area {
   Vec2 corner;
@@ -73,6 +79,8 @@ Bounds MirrorX(Bounds box, float mirror) {
   std::tie(box.min.x, box.max.x) = std::minmax(x[0], x[1]);
   return box;
 }
+
+bool Holds(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max) == point; }
 
 /// A diver who comes to lie on the ground here fails at once, however the player pushes the body about.
 void AddLyingPlaces(SceneObject& parent, const std::vector<Bounds>& boxes) {
@@ -171,7 +179,18 @@ Builder Site::Finish() {
   const auto isSpared = [highLand = sea + kHighLand](Vec3 point) {
     return IsAroundTheStand(point) || (IsWhereTheDivesGo(point) && point.y < highLand);
   };
-  std::vector<Bounds> onLand = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width, isSpared);
+  // The ledges first, which need no margin from their brinks where no body falls on into a goal; the map then covers
+  // only what they leave.
+  std::vector<Bounds> onLand = LedgePlaces(geology.Ledges(), sea + kDryLand, area.corner, area.width,
+                                           [&](Vec3 point) { return isSpared(point) || IsAboveTheGoals(point); });
+  const auto isHeld = [&onLand](Vec3 ground) {
+    return std::ranges::any_of(
+        onLand, [&](const Bounds& box) { return Holds(box, ground) && Holds(box, ground + kUp * kHips); });
+  };
+  std::vector<Bounds> onMap = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
+                                          [&](Vec3 point) { return isSpared(point) || isHeld(point); });
+  solids.Add(std::move(growth.All()));
+  onLand.insert(onLand.end(), onMap.begin(), onMap.end());
   std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo);
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
