@@ -62,6 +62,8 @@ struct LyingBody {
   int level;
   Vec3 hips;
   const char* where;
+
+  friend void PrintTo(const LyingBody& body, std::ostream* out) { *out << body.where; }
 };
 
 class LyingBodyTest : public PlayTest, public testing::WithParamInterface<LyingBody> {};
@@ -78,7 +80,8 @@ TEST_P(LyingBodyTest, ABodyThatLiesOutOfTheWayOfTheGoalsLiesInAKillZone) {
 
 INSTANTIATE_TEST_SUITE_P(
     WhereBodiesLay, LyingBodyTest,
-    testing::Values(LyingBody{2, {-5.83f, -18.59f, 2.94f}, "under a palm on a side crag"},
+    testing::Values(LyingBody{1, {3.91f, -24.48f, 26.83f}, "on the beach, more than a goal's width from the water"},
+                    LyingBody{2, {-5.83f, -18.59f, 2.94f}, "under a palm on a side crag"},
                     LyingBody{9, {5.75f, -50.63f, -2.57f}, "on a narrow ledge under an overhang, behind the stand"},
                     LyingBody{9, {-4.50f, -7.70f, -0.21f}, "on the brink of a small crag beside the stand"},
                     LyingBody{11, {4.30f, -34.19f, -3.71f}, "on a ledge of the wall behind the stand"},

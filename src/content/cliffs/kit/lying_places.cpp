@@ -11,8 +11,10 @@ constexpr float kBumps = 0.7f;      // Metres of unevenness that one box takes i
 constexpr float kLeastArea = 0.5f;  // Square metres. A body that is pushed about does not stay in a smaller gap.
 constexpr float kBelow = 0.4f;      // Metres under the ground that a box begins, for where the mesh dips under its map.
 constexpr float kAbove = 0.6f;      // Metres over the ground that it ends: the hips of a body that lies or kneels.
-constexpr float kLedgeCut = 0.5f;   // Metres, the steps in which a ledge's box is cut back from where it may not go.
-constexpr float kHanging = 0.5f;    // Metres beyond a ledge's brink and below it: the hips of a body that hangs over.
+constexpr float kShoreReach =
+    2;  // Metres from the water: a goal's width, within which a body on low land may roll into one.
+constexpr float kLedgeCut = 0.5f;  // Metres, the steps in which a ledge's box is cut back from where it may not go.
+constexpr float kHanging = 0.5f;   // Metres beyond a ledge's brink and below it: the hips of a body that hangs over.
 /// Metres out from the stand, where a ledge's box is cut across.
 constexpr std::array<float, 17> kStripEdges{-64, -32, -16, -8, -4, -2, -1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
 
@@ -32,6 +34,34 @@ class Samples {
   Vec2 At(int column, int row) const { return corner + (Vec2(column, row) + 0.5f) * step; }
   float HeightAt(int column, int row) const { return heights[Index(column, row)]; }
   static size_t Index(int column, int row) { return static_cast<size_t>(row) * kSamples + column; }
+
+  /// For each cell, whether one lower than `height` lies within `reach` metres, across or along.
+  std::vector<bool> NearerThan(float reach, float height) const {
+    const int cells = static_cast<int>(std::ceil(reach / step));
+    std::vector<bool> across(heights.size());
+    for (int row = 0; row < kSamples; ++row) {
+      for (int column = 0, lastLow = -kSamples; column < kSamples; ++column) {
+        if (HeightAt(column, row) < height) lastLow = column;
+        across[Index(column, row)] = column - lastLow <= cells;
+      }
+      for (int column = kSamples - 1, lastLow = 2 * kSamples; column >= 0; --column) {
+        if (HeightAt(column, row) < height) lastLow = column;
+        if (lastLow - column <= cells) across[Index(column, row)] = true;
+      }
+    }
+    std::vector<bool> near(heights.size());
+    for (int column = 0; column < kSamples; ++column) {
+      for (int row = 0, lastLow = -kSamples; row < kSamples; ++row) {
+        if (across[Index(column, row)]) lastLow = row;
+        near[Index(column, row)] = row - lastLow <= cells;
+      }
+      for (int row = kSamples - 1, lastLow = 2 * kSamples; row >= 0; --row) {
+        if (across[Index(column, row)]) lastLow = row;
+        if (lastLow - row <= cells) near[Index(column, row)] = true;
+      }
+    }
+    return near;
+  }
 
   /// Whether nothing within the rim margin lies a drop lower.
   bool IsFirm(int column, int row) const {
@@ -54,15 +84,19 @@ class Samples {
 }  // namespace
 
 std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corner, float width,
-                                const std::function<bool(Vec3)>& isSpared) {
+                                const std::function<bool(Vec3)>& isSpared,
+                                const std::function<bool(Vec3)>& isSparedByTheShore) {
   const Samples land(ground, waterLine, corner, width);
+  const std::vector<bool> isByTheShore = land.NearerThan(kShoreReach, waterLine);
   std::vector<bool> isFree(size_t{kSamples} * kSamples);
   for (int row = 0; row < kSamples; ++row) {
     for (int column = 0; column < kSamples; ++column) {
       const Vec2 place = land.At(column, row);
       const float height = land.HeightAt(column, row);
-      isFree[Samples::Index(column, row)] =
-          height > waterLine && !isSpared({place.x, height, place.y}) && land.IsFirm(column, row);
+      const Vec3 spot{place.x, height, place.y};
+      const size_t index = Samples::Index(column, row);
+      isFree[index] = height > waterLine && !isSpared(spot) && !(isByTheShore[index] && isSparedByTheShore(spot)) &&
+                      land.IsFirm(column, row);
     }
   }
 

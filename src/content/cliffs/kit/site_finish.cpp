@@ -176,9 +176,11 @@ Builder Site::Finish() {
   ShadeRock();
   solids.Add(std::move(rock));
   const Area area = AreaFor(sea);
-  const auto isSpared = [highLand = sea + kHighLand](Vec3 point) {
-    return IsAroundTheStand(point) || (IsWhereTheDivesGo(point) && point.y < highLand);
+  // Low land where the dives go passes a body on into the water only near it.
+  const auto isLowWhereTheDivesGo = [highLand = sea + kHighLand](Vec3 point) {
+    return IsWhereTheDivesGo(point) && point.y < highLand;
   };
+  const auto isSpared = [&](Vec3 point) { return IsAroundTheStand(point) || isLowWhereTheDivesGo(point); };
   // The ledges first, which need no margin from their brinks where no body falls on into a goal; the map then covers
   // only what they leave.
   std::vector<Bounds> onLand = LedgePlaces(geology.Ledges(), sea + kDryLand, area.corner, area.width,
@@ -187,11 +189,13 @@ Builder Site::Finish() {
     return std::ranges::any_of(
         onLand, [&](const Bounds& box) { return Holds(box, ground) && Holds(box, ground + kUp * kHips); });
   };
-  std::vector<Bounds> onMap = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
-                                          [&](Vec3 point) { return isSpared(point) || isHeld(point); });
+  std::vector<Bounds> onMap = LyingPlaces(
+      solids.All(), sea + kDryLand, area.corner, area.width,
+      [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); }, isLowWhereTheDivesGo);
   solids.Add(std::move(growth.All()));
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
-  std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo);
+  std::vector<Bounds> onWater =
+      LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo, IsWhereTheDivesGo);
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
   for (const Glow& glow : lava) {
