@@ -11,12 +11,17 @@ constexpr float kBumps = 0.7f;      // Metres of unevenness that one box takes i
 constexpr float kLeastArea = 0.5f;  // Square metres. A body that is pushed about does not stay in a smaller gap.
 constexpr float kBelow = 0.4f;      // Metres under the ground that a box begins, for where the mesh dips under its map.
 constexpr float kAbove = 0.6f;      // Metres over the ground that it ends: the hips of a body that lies or kneels.
-constexpr float kShoreReach =
-    2;  // Metres from the water: a goal's width, within which a body on low land may roll into one.
-constexpr float kLedgeCut = 0.5f;  // Metres, the steps in which a ledge's box is cut back from where it may not go.
-constexpr float kHanging = 0.5f;   // Metres beyond a ledge's brink and below it: the hips of a body that hangs over.
-/// Metres out from the stand, where a ledge's box is cut across.
-constexpr std::array<float, 17> kStripEdges{-64, -32, -16, -8, -4, -2, -1, 0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
+constexpr float kShoreReach = 2;    // Metres from the water, a goal's width: a body on low land may roll into one.
+constexpr float kLedgeCut = 0.5f;   // Metres, the steps in which a ledge's box is cut back from where it may not go.
+constexpr float kHanging = 0.5f;    // Metres beyond a ledge's brink and below it: the hips of a body that hangs over.
+// Two ledges' boxes, one over the other, are held by one when it is at most this much larger than either, and when
+// there is no more than this gap between them, in metres: about the thickness of a layer far below the stand.
+constexpr float kLikeFootprints = 1.6f;
+constexpr float kLayerGap = 3;
+constexpr int kSparingSamples = 6;  // Along each side of a box, where it is asked whether it is spared.
+constexpr float kStrip = 2;  // Metres along z of the strips in which a box is cut back: the fan widens by 1.2 in one.
+
+float Footprint(const Bounds& box) { return box.Size().x * box.Size().z; }
 
 /// Heights at the middles of a square of cells, row by row.
 class Samples {
@@ -84,8 +89,7 @@ class Samples {
 }  // namespace
 
 std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corner, float width,
-                                const std::function<bool(Vec3)>& isSpared,
-                                const std::function<bool(Vec3)>& isSparedByTheShore) {
+                                const Sparing& sparing) {
   const Samples land(ground, waterLine, corner, width);
   const std::vector<bool> isByTheShore = land.NearerThan(kShoreReach, waterLine);
   std::vector<bool> isFree(size_t{kSamples} * kSamples);
@@ -95,8 +99,8 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
       const float height = land.HeightAt(column, row);
       const Vec3 spot{place.x, height, place.y};
       const size_t index = Samples::Index(column, row);
-      isFree[index] = height > waterLine && !isSpared(spot) && !(isByTheShore[index] && isSparedByTheShore(spot)) &&
-                      land.IsFirm(column, row);
+      isFree[index] = height > waterLine && !sparing.always(spot) &&
+                      !(isByTheShore[index] && sparing.byTheShore(spot)) && land.IsFirm(column, row);
     }
   }
 
@@ -138,62 +142,97 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
   return boxes;
 }
 
-std::vector<Bounds> LedgePlaces(const std::vector<Bounds>& ledges, float waterLine, Vec2 corner, float width,
-                                const std::function<bool(Vec3)>& isSpared) {
+namespace {
+
+/// The boxes of the things that lie within the area and above the water, one box to the ledges of a column where its
+/// layers are thin: the rock and the air that it also takes in between them hold no body that may still come down in a
+/// goal.
+std::vector<Bounds> Stack(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
+                          const std::function<bool(Vec3)>& isSpared) {
   const Rect area{corner, corner + width};
-  std::vector<Bounds> boxes;
-  for (const Bounds& ledge : ledges) {
+  const Vec3 hanging(kHanging, 0, kHanging);
+  std::vector<Bounds> stacks;
+  for (const Bounds& ledge : things) {
     if (ledge.max.y < waterLine || ledge.max.x < area.min.x || ledge.min.x > area.max.x || ledge.max.z < area.min.y ||
         ledge.min.z > area.max.y) {
       continue;
     }
-    const Vec3 hanging(kHanging, 0, kHanging);
     const Bounds box{ledge.min - hanging - kUp * (kBelow + kHanging), ledge.max + hanging + kUp * kAbove};
-    const int cells = std::max(1, static_cast<int>(std::ceil(box.Size().x / kLedgeCut)));
-    const float step = box.Size().x / static_cast<float>(cells);
-    const auto isClear = [&](float x, float fromZ, float toZ) {
-      for (const float z : {fromZ, toZ}) {
-        for (const float y : {box.min.y, box.max.y}) {
-          if (isSpared({x, y, z})) return false;
+    // A column's ledges come from the top down. One box holds the next as long as it would be cut back as both are.
+    if (!stacks.empty() && box.max.y + kLayerGap >= stacks.back().min.y && box.min.y <= stacks.back().min.y) {
+      Bounds both = stacks.back();
+      both.Enclose(box);
+      const auto sparing = [&](const Bounds& part) {
+        std::vector<bool> isSparedAt;
+        for (int i = 0; i < kSparingSamples * kSparingSamples; ++i) {
+          const Vec2 share = Vec2(i % kSparingSamples, i / kSparingSamples) / float{kSparingSamples - 1};
+          const Vec3 place = both.min + both.Size() * Vec3(share.x, 0, share.y);
+          isSparedAt.push_back(isSpared(WithY(place, part.min.y)) || isSpared(WithY(place, part.max.y)));
         }
+        return isSparedAt;
+      };
+      if (Footprint(both) <= kLikeFootprints * std::max(Footprint(box), Footprint(stacks.back())) &&
+          sparing(box) == sparing(stacks.back())) {
+        stacks.back() = both;
+        continue;
       }
-      return true;
-    };
+    }
+    stacks.push_back(box);
+  }
+  return stacks;
+}
 
-    // Strips across, that widen away from the stand, as the fan that it is cut back from does.
-    std::vector<Bounds> open;
-    for (float fromZ = box.min.z; fromZ < box.max.z;) {
-      float toZ = box.max.z;
-      for (const float edge : kStripEdges) {
-        if (edge > fromZ + 0.01f) toZ = std::min(toZ, edge);
+/// Adds the parts of `box` that no corner of is spared, in strips across that widen away from the stand, as the fan
+/// that it is cut back from does.
+void AddCutBack(std::vector<Bounds>& boxes, const Bounds& box, const std::function<bool(Vec3)>& isSpared) {
+  const int cells = std::max(1, static_cast<int>(std::ceil(box.Size().x / kLedgeCut)));
+  const float step = box.Size().x / static_cast<float>(cells);
+  const auto left = [&](int i) { return box.min.x + static_cast<float>(i) * step; };
+  const auto isClear = [&](float x, float fromZ, float toZ) {
+    for (const float z : {fromZ, toZ}) {
+      for (const float y : {box.min.y, box.max.y}) {
+        if (isSpared({x, y, z})) return false;
       }
-      std::vector<Bounds> strip;
-      for (int x = 0; x < cells;) {
-        const auto left = [&](int i) { return box.min.x + static_cast<float>(i) * step; };
-        if (!isClear(left(x), fromZ, toZ) || !isClear(left(x + 1), fromZ, toZ)) {
-          ++x;
-          continue;
-        }
-        int last = x;
-        while (last + 1 < cells && isClear(left(last + 2), fromZ, toZ)) ++last;
-        strip.push_back({{left(x), box.min.y, fromZ}, {left(last + 1), box.max.y, toZ}});
-        x = last + 1;
+    }
+    return true;
+  };
+
+  std::vector<Bounds> open;
+  for (float fromZ = box.min.z; fromZ < box.max.z;) {
+    const float toZ = std::min(box.max.z, (std::floor(fromZ / kStrip + 0.01f) + 1) * kStrip);
+    std::vector<Bounds> strip;
+    for (int x = 0; x < cells;) {
+      if (!isClear(left(x), fromZ, toZ) || !isClear(left(x + 1), fromZ, toZ)) {
+        ++x;
+        continue;
       }
-      // One that goes on as wide as it was grows longer.
-      for (Bounds& piece : strip) {
-        const auto same = std::ranges::find_if(open, [&](const Bounds& above) {
-          return above.min.x == piece.min.x && above.max.x == piece.max.x && above.max.z == piece.min.z;
-        });
-        if (same != open.end()) {
-          piece.min.z = same->min.z;
-          open.erase(same);
-        }
+      int last = x;
+      while (last + 1 < cells && isClear(left(last + 2), fromZ, toZ)) ++last;
+      strip.push_back({{left(x), box.min.y, fromZ}, {left(last + 1), box.max.y, toZ}});
+      x = last + 1;
+    }
+    // One that goes on as wide as it was grows longer.
+    for (Bounds& piece : strip) {
+      const auto same = std::ranges::find_if(open, [&](const Bounds& above) {
+        return above.min.x == piece.min.x && above.max.x == piece.max.x && above.max.z == piece.min.z;
+      });
+      if (same != open.end()) {
+        piece.min.z = same->min.z;
+        open.erase(same);
       }
-      boxes.insert(boxes.end(), open.begin(), open.end());
-      open = std::move(strip);
-      fromZ = toZ;
     }
     boxes.insert(boxes.end(), open.begin(), open.end());
+    open = std::move(strip);
+    fromZ = toZ;
   }
+  boxes.insert(boxes.end(), open.begin(), open.end());
+}
+
+}  // namespace
+
+std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
+                               const std::function<bool(Vec3)>& isSpared) {
+  std::vector<Bounds> boxes;
+  for (const Bounds& stack : Stack(things, waterLine, corner, width, isSpared)) AddCutBack(boxes, stack, isSpared);
   return boxes;
 }

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kTriesEach = 12;
+constexpr float kOverGround = 0.5f;  // Metres, from where a plant is more than the ground's lying places take in.
 
 Shape& Place(Shape& model, Vec3 position, Placing placing) {
   return model.Transform(Compose(position, Euler(0, placing.yaw, 0), Vec3(placing.scale)));
@@ -160,7 +161,14 @@ void Site::PutAt(Shape model, Vec3 position, Placing placing) {
 void Site::PlantAt(Plant plant, Vec2 place, float scale) {
   const Placing placing{random.Range(0.0f, 360.0f), scale};
   Shape grown = plant(random);
-  relief.Add(growth.Add(std::move(Place(grown, Ground(place), placing))), false);
+  const Vec3 ground = Ground(place);
+  const Shape& planted = growth.Add(std::move(Place(grown, ground, placing)));
+  relief.Add(planted, false);
+  if (planted.points.empty()) return;
+  Bounds crown{ground, ground};
+  for (const Shape::Point& point : planted.points) crown.Enclose(point.position);
+  crown.min.y = std::min(ground.y + kOverGround, crown.max.y);
+  crowns.push_back(crown);
 }
 
 void Site::Grow(Plant plant, Patch patch, int count, float scale) {

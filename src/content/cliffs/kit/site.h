@@ -120,9 +120,10 @@ class Site {
 
   std::vector<Crag> columns;
   Shape rock;
-  MeshBuilder solids;    ///< What stands on the rock.
-  MeshBuilder growth;    ///< Plants: as solid, but a body that comes down under a crown lies on the ground.
-  MeshBuilder trimming;  ///< Too fine to collide with or to cast a shadow.
+  MeshBuilder solids;          ///< What stands on the rock.
+  MeshBuilder growth;          ///< Plants: as solid, but a body that comes down under a crown lies on the ground.
+  std::vector<Bounds> crowns;  ///< Around each plant, above the ground.
+  MeshBuilder trimming;        ///< Too fine to collide with or to cast a shadow.
   MeshBuilder unlit;
   MeshBuilder afloat;  ///< This and the next have the water's surface at 0.
   MeshBuilder adrift;

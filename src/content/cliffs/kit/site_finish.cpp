@@ -17,6 +17,7 @@ constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
 constexpr float kHips = 0.4f;     // Metres over the ground, as high as a box must reach that holds a body lying there.
+constexpr float kCrown = 1;       // Metres over the bare ground, from where what stands there is a plant's crown.
 constexpr float kHighLand = 3;  // The same where the dives go, where land lower than this may pass a body on to a goal.
 
 /// A mesh that stones and divers strike.
@@ -181,21 +182,25 @@ Builder Site::Finish() {
     return IsWhereTheDivesGo(point) && point.y < highLand;
   };
   const auto isSpared = [&](Vec3 point) { return IsAroundTheStand(point) || isLowWhereTheDivesGo(point); };
-  // The ledges first, which need no margin from their brinks where no body falls on into a goal; the map then covers
-  // only what they leave.
-  std::vector<Bounds> onLand = LedgePlaces(geology.Ledges(), sea + kDryLand, area.corner, area.width,
-                                           [&](Vec3 point) { return isSpared(point) || IsAboveTheGoals(point); });
+  // The ledges and the crowns first, which need no margin from their brinks where no body falls on into a goal; the
+  // map of the bare ground then covers only what they leave.
+  const auto isNearTheGoals = [&](Vec3 point) { return isSpared(point) || IsAboveTheGoals(point); };
+  std::vector<Bounds> onLand = PlacesOver(geology.Ledges(), sea + kDryLand, area.corner, area.width, isNearTheGoals);
+  for (const Bounds& box : PlacesOver(crowns, sea + kDryLand, area.corner, area.width, isNearTheGoals)) {
+    onLand.push_back(box);
+  }
   const auto isHeld = [&onLand](Vec3 ground) {
     return std::ranges::any_of(
         onLand, [&](const Bounds& box) { return Holds(box, ground) && Holds(box, ground + kUp * kHips); });
   };
-  std::vector<Bounds> onMap = LyingPlaces(
-      solids.All(), sea + kDryLand, area.corner, area.width,
-      [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); }, isLowWhereTheDivesGo);
-  solids.Add(std::move(growth.All()));
+  const std::vector<Bounds> onMap =
+      LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
+                  {.always = [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); },
+                   .byTheShore = isLowWhereTheDivesGo});
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
+  solids.Add(std::move(growth.All()));
   std::vector<Bounds> onWater =
-      LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, IsWhereTheDivesGo, IsWhereTheDivesGo);
+      LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, {.always = IsWhereTheDivesGo});
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
   for (const Glow& glow : lava) {
