@@ -18,7 +18,7 @@ constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
 constexpr float kHips = 0.4f;     // Metres over the ground, as high as a box must reach that holds a body lying there.
 constexpr float kCrown = 1;       // Metres over the bare ground, from where what stands there is a plant's crown.
-constexpr float kHighLand = 3;  // The same where the dives go, where land lower than this may pass a body on to a goal.
+constexpr float kHighLand = 3;    // The same above the goals, where land lower than this may pass a body on to one.
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -56,12 +56,11 @@ bool IsUnderStand(Vec3 point) { return std::abs(point.x) < 0.7f && point.y > -1;
 /// and 1 m behind the toes.
 bool IsAroundTheStand(Vec3 point) { return std::abs(point.x) < 0.9f && point.z > -1.5f && point.y > -3; }
 
-/// Out to sea, 45° to either side: wider than the throws, so every dive toward a goal goes there. A diver who comes
-/// down on low land there may still tumble into the goal.
+/// Out to sea, 45° to either side: wider than the throws, so every dive toward a goal goes there.
 bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2 + point.z; }
 
-/// Where a body that rolls off a brink may still come down in a goal: the throws' fan of 30° to either side, and a
-/// goal's width beside it.
+/// Where a body that rolls off a brink, or tumbles on over low land, may still come down in a goal: the throws' fan of
+/// 30° to either side, and a goal's width beside it.
 bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + 0.58f * point.z; }
 
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
@@ -177,11 +176,11 @@ Builder Site::Finish() {
   ShadeRock();
   solids.Add(std::move(rock));
   const Area area = AreaFor(sea);
-  // Low land where the dives go passes a body on into the water only near it.
-  const auto isLowWhereTheDivesGo = [highLand = sea + kHighLand](Vec3 point) {
-    return IsWhereTheDivesGo(point) && point.y < highLand;
+  // Low land above the goals passes a body on into the water only near it.
+  const auto isLowAboveTheGoals = [highLand = sea + kHighLand](Vec3 point) {
+    return IsAboveTheGoals(point) && point.y < highLand;
   };
-  const auto isSpared = [&](Vec3 point) { return IsAroundTheStand(point) || isLowWhereTheDivesGo(point); };
+  const auto isSpared = [&](Vec3 point) { return IsAroundTheStand(point) || isLowAboveTheGoals(point); };
   // The ledges and the crowns first, which need no margin from their brinks where no body falls on into a goal; the
   // map of the bare ground then covers only what they leave.
   const auto isNearTheGoals = [&](Vec3 point) { return isSpared(point) || IsAboveTheGoals(point); };
@@ -196,7 +195,7 @@ Builder Site::Finish() {
   const std::vector<Bounds> onMap =
       LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
                   {.always = [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); },
-                   .byTheShore = isLowWhereTheDivesGo});
+                   .byTheShore = isLowAboveTheGoals});
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
   solids.Add(std::move(growth.All()));
   std::vector<Bounds> onWater =
