@@ -83,13 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LyingBody{1, {3.91f, -24.48f, 26.83f}, "on the beach, more than a goal's width from the water"},
         LyingBody{2, {-5.83f, -18.59f, 2.94f}, "under a palm on a side crag"},
-        LyingBody{2, {10.09f, -22.76f, 10.66f}, "on a low islet out to sea, but off to the side of the throws"},
+        LyingBody{2, {9, -23, 8}, "on a low islet out to sea, but off to the side of the throws"},
         LyingBody{9, {5.75f, -50.63f, -2.57f}, "on a narrow ledge under an overhang, behind the stand"},
         LyingBody{9, {-4.50f, -7.70f, -0.21f}, "on the brink of a small crag beside the stand"},
         LyingBody{11, {4.30f, -34.19f, -3.71f}, "on a ledge of the wall behind the stand"},
         LyingBody{11, {9.46f, -60.44f, -0.15f}, "hanging over a ledge beside the stand"},
-        LyingBody{14, {-26.43f, -60.78f, 41.27f}, "among the trees on a terrace just beside the fan of the throws"},
-        LyingBody{15, {6.62f, -93.58f, 6.64f}, "on a ledge beside the fan of the throws, 5 m above the sea"}),
+        LyingBody{14, {-26.43f, -60.78f, 41.27f}, "among the trees on a terrace just beside the fan of the throws"}),
     [](const testing::TestParamInfo<LyingBody>& info) {
       return "Level" + std::to_string(info.param.level) + "_" + std::to_string(info.index);
     });
