@@ -11,8 +11,6 @@ constexpr float kSearchRadius = 1000;
 
 bool IsKillZone(const Collider& collider) { return collider.Object().tag == Tag::kKillZone; }
 
-bool Contains(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max) == point; }
-
 bool Overlap(const Bounds& a, const Bounds& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -46,7 +44,7 @@ bool JumpHumanKillZoneDetector::IsBodyAt(const Collider& zone) const {
 bool JumpHumanKillZoneDetector::IsInsideKillZone() const {
   const Vec3 position = Object().Position();
   return std::ranges::any_of(Physics::CollidersInSphere(position, kSearchRadius), [position](Handle<Collider> near) {
-    return IsKillZone(*near) && Contains(near->WorldBounds(), position);
+    return IsKillZone(*near) && near->WorldBounds().Contains(position);
   });
 }
 

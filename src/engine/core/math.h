@@ -126,9 +126,11 @@ struct Bounds {
 
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
+  bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }  ///< Faces included.
   void Enclose(Vec3 point) { Enclose(Bounds{point, point}); }
   void Enclose(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
   Bounds Transformed(const Mat4& matrix) const;
+  bool operator==(const Bounds&) const = default;
 };
 
 /// An axis-aligned rectangle.

@@ -8,8 +8,6 @@ constexpr float kWakingDistance = 0.1f;
 
 bool IsStill(const PlacedShape& shape) { return !shape.body && !shape.IsWalker(); }
 
-bool operator==(const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; }
-
 }  // namespace
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -139,7 +137,7 @@ bool PhysicsWorld::ReconcileSlot(Slot& slot) {
   slot.wasRail = collider.isRail;
   slot.wasStill = IsStill(placed);
   const bool isIndexed = slot.wasStill && placed.Shape();
-  if (isIndexed != wasIndexed || (isIndexed && !(placed.WorldBounds() == bounds))) isIndexStale = true;
+  if (isIndexed != wasIndexed || (isIndexed && placed.WorldBounds() != bounds)) isIndexStale = true;
   return hasObstacleChanged;
 }
 
@@ -241,7 +239,7 @@ void PhysicsWorld::FollowMovedStills() {
       const Bounds bounds = shape->WorldBounds();
       const bool hadShape = shape->Shape() != nullptr;
       shape->RefreshIfMoved();
-      if (hadShape != (shape->Shape() != nullptr) || !(shape->WorldBounds() == bounds)) isIndexStale = true;
+      if (hadShape != (shape->Shape() != nullptr) || shape->WorldBounds() != bounds) isIndexStale = true;
     }
   }
 }

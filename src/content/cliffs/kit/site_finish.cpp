@@ -85,8 +85,6 @@ Bounds MirrorX(Bounds box, float mirror) {
   return box;
 }
 
-bool Holds(const Bounds& box, Vec3 point) { return glm::clamp(point, box.min, box.max) == point; }
-
 /// A diver who comes to lie on the ground here fails at once, however the player pushes the body about.
 void AddLyingPlaces(SceneObject& parent, const std::vector<Bounds>& boxes) {
   // A few to each object: a collider finds its body by looking through every component of its object.
@@ -198,7 +196,7 @@ Builder Site::Finish() {
   }
   const auto isHeld = [&onLand](Vec3 ground) {
     return std::ranges::any_of(
-        onLand, [&](const Bounds& box) { return Holds(box, ground) && Holds(box, ground + kUp * kHips); });
+        onLand, [&](const Bounds& box) { return box.Contains(ground) && box.Contains(ground + kUp * kHips); });
   };
   const auto isLeftClear = [&](Vec3 point) {
     return IsAroundTheStand(point) || isHeld(point) || (isLowAboveTheGoals(point) && isAmongTheGoals(point));
