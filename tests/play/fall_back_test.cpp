@@ -88,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         LyingBody{9, {-4.50f, -7.70f, -0.21f}, "on the brink of a small crag beside the stand"},
         LyingBody{11, {4.30f, -34.19f, -3.71f}, "on a ledge of the wall behind the stand"},
         LyingBody{11, {9.46f, -60.44f, -0.15f}, "hanging over a ledge beside the stand"},
-        LyingBody{14, {-26.43f, -60.78f, 41.27f}, "among the trees on a terrace just beside the fan of the throws"}),
+        LyingBody{14, {-26.43f, -60.78f, 41.27f}, "among the trees on a terrace just beside the fan of the throws"},
+        LyingBody{5, {-4.96f, -20.64f, 1.39f}, "on the sloping top of a column beside the stand"},
+        LyingBody{11, {-12.15f, -57.63f, 8.46f}, "on a ledge against a column, off to the side out to sea"},
+        LyingBody{17, {-2.75f, -117.73f, 56.91f}, "on a floe beyond the farthest goal"},
+        LyingBody{18, {-1.14f, -123.71f, 49.65f}, "on a floe as far out as the farthest goals"}),
     [](const testing::TestParamInfo<LyingBody>& info) {
       return "Level" + std::to_string(info.param.level) + "_" + std::to_string(info.index);
     });

@@ -20,6 +20,7 @@ constexpr float kLikeFootprints = 1.6f;
 constexpr float kLayerGap = 3;
 constexpr int kSparingSamples = 6;  // Along each side of a box, where it is asked whether it is spared.
 constexpr float kStrip = 2;  // Metres along z of the strips in which a box is cut back: the fan widens by 1.2 in one.
+constexpr float kWithinARound = 0.7f;  // Of a round thing's width: the side of the square within its outline.
 
 float Footprint(const Bounds& box) { return box.Size().x * box.Size().z; }
 
@@ -235,4 +236,10 @@ std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLin
   std::vector<Bounds> boxes;
   for (const Bounds& stack : Stack(things, waterLine, corner, width, isSpared)) AddCutBack(boxes, stack, isSpared);
   return boxes;
+}
+
+Bounds PlaceAfloat(const Bounds& thing) {
+  const Vec3 halfWidth = thing.Size() * Vec3(kWithinARound / 2, 0, kWithinARound / 2);
+  const Vec3 middle = thing.Center();
+  return {WithY(middle - halfWidth, thing.max.y - kBelow), WithY(middle + halfWidth, thing.max.y + kAbove)};
 }

@@ -24,3 +24,7 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
 /// box takes in the rock and the air beside what it covers too: so it lies where no body may still come down in a goal.
 std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
                                const std::function<bool(Vec3)>& isSpared);
+
+/// The box over the top of a thing afloat, whose bounds are given with the water at 0, as far in from its rim as a
+/// body lies on it whole: a diver who enters the water just beside it does not touch the box.
+Bounds PlaceAfloat(const Bounds& thing);

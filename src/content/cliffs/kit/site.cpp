@@ -183,10 +183,14 @@ void Site::Grow(Plant plant, Patch patch, int count, float scale) {
 
 // Things that follow the water
 
-void Site::Float(Shape model, Vec2 place, Placing placing) {
+const Shape& Site::Float(Shape model, Vec2 place, Placing placing) {
   Place(model, {place.x, 0, place.y}, placing);
   relief.Add(Shape(model).Move(kUp * sea), false);
-  afloat.Add(std::move(model));
+  return afloat.Add(std::move(model));
+}
+
+void Site::Raft(Shape model, Vec2 place, Placing placing) {
+  rafts.push_back(Float(std::move(model), place, placing).Extent());
 }
 
 void Site::Drift(Shape model, Vec2 place, Placing placing) {

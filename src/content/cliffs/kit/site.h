@@ -62,7 +62,9 @@ class Site {
 
   // Things that follow the water
 
-  void Float(Shape model, Vec2 place, Placing placing = {});
+  const Shape& Float(Shape model, Vec2 place, Placing placing = {});
+  /// A flat thing afloat, such as a floe, on which a body may come to lie.
+  void Raft(Shape model, Vec2 place, Placing placing = {});
   /// Stones and divers pass through these.
   void Drift(Shape model, Vec2 place, Placing placing = {});
   void Reef(Patch patch, int count, float scale = 1);
@@ -127,6 +129,7 @@ class Site {
   MeshBuilder unlit;
   MeshBuilder afloat;  ///< This and the next have the water's surface at 0.
   MeshBuilder adrift;
+  std::vector<Bounds> rafts;  ///< Around each raft, with the water at 0 too.
   std::vector<Glow> lava;
   std::vector<Cast> ashore;
   std::vector<Cast> craft;

@@ -17,10 +17,7 @@ constexpr float kTuftsPerSquareMetre = 9;
 constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
 constexpr float kHips = 0.4f;     // Metres over the ground, as high as a box must reach that holds a body lying there.
-constexpr float kLongestThrow = 48;    // Metres, toward which the longest throw grows as the drop does,
-constexpr float kThrowsLevelOff = 45;  // metres of drop over which it comes within a third of that.
-constexpr float kTumble = 5;           // Metres that a body that comes down on low land may tumble on.
-constexpr float kHighLand = 3;  // The same above the goals, where land lower than this may pass a body on to one.
+constexpr float kHighLand = 3;    // The same above the goals, where land lower than this may pass a body on to one.
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -64,9 +61,6 @@ bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2
 /// Where a body that rolls off a brink, or tumbles on over low land, may still come down in a goal: the throws' fan of
 /// 30° to either side, and a goal's width beside it.
 bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + 0.58f * point.z; }
-
-/// Metres out from the stand to beyond the farthest goal, with a tumble to spare: the longest throws of levels.md.
-float GoalReach(float drop) { return kLongestThrow * (1 - std::exp(-drop / kThrowsLevelOff)) + kTumble; }
 
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
 struct Area {
@@ -182,15 +176,13 @@ Builder Site::Finish() {
   const auto isLowAboveTheGoals = [highLand = sea + kHighLand](Vec3 point) {
     return IsAboveTheGoals(point) && point.y < highLand;
   };
-  // Beyond the farthest goal, low land passes a body on into the water only near it.
-  const auto isAmongTheGoals = [reach = GoalReach(-sea)](Vec3 point) { return point.z < reach; };
-  const auto isSpared = [&](Vec3 point) { return IsAroundTheStand(point) || isLowAboveTheGoals(point); };
   // The ledges and the crowns first, which need no margin from their brinks where no body falls on into a goal; the
   // map of the bare ground then covers only what they leave. A stone that glances off rock may make a goal anywhere
-  // out to sea, and a dive to it may graze the columns on its way: there their ledges are left as the map finds them.
-  const auto isNearTheGoals = [&](Vec3 point) { return isSpared(point) || IsAboveTheGoals(point); };
-  const auto isOutToSea = [&](Vec3 point) { return isNearTheGoals(point) || point.z > 0; };
-  std::vector<Bounds> onLand = PlacesOver(geology.Ledges(), sea + kDryLand, area.corner, area.width, isOutToSea);
+  // out where the dives go, and a dive to it may graze the columns on its way: there their ledges are left as the map
+  // finds them.
+  const auto isNearTheGoals = [&](Vec3 point) { return IsAroundTheStand(point) || IsAboveTheGoals(point); };
+  const auto isOnTheWay = [&](Vec3 point) { return isNearTheGoals(point) || IsWhereTheDivesGo(point); };
+  std::vector<Bounds> onLand = PlacesOver(geology.Ledges(), sea + kDryLand, area.corner, area.width, isOnTheWay);
   for (const Bounds& box : PlacesOver(crowns, sea + kDryLand, area.corner, area.width, isNearTheGoals)) {
     onLand.push_back(box);
   }
@@ -198,15 +190,16 @@ Builder Site::Finish() {
     return std::ranges::any_of(
         onLand, [&](const Bounds& box) { return box.Contains(ground) && box.Contains(ground + kUp * kHips); });
   };
-  const auto isLeftClear = [&](Vec3 point) {
-    return IsAroundTheStand(point) || isHeld(point) || (isLowAboveTheGoals(point) && isAmongTheGoals(point));
-  };
+  // Low land above the goals passes a body on into the water only near it: elsewhere a player could push a body
+  // about on it for good.
+  const auto isLeftClear = [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); };
   const std::vector<Bounds> onMap = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
                                                 {.always = isLeftClear, .byTheShore = isLowAboveTheGoals});
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
   solids.Add(std::move(growth.All()));
-  std::vector<Bounds> onWater =
-      LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, {.always = IsWhereTheDivesGo});
+  // A floe is too small for the map's cells, and a body on one has failed wherever it floats.
+  std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, {});
+  std::ranges::transform(rafts, std::back_inserter(onWater), &PlaceAfloat);
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
   for (const Glow& glow : lava) {

@@ -38,7 +38,7 @@ void RaiseIce(Site& site) {
 
 void ScatterFloes(Site& site, Patch patch, int count, float radius) {
   for (const Vec2& place : site.OpenWater(patch, count, 1.05f * radius)) {
-    site.Float(Floe(radius, static_cast<uint32_t>(place.y * 10)), place, {53 * place.x});
+    site.Raft(Floe(radius, static_cast<uint32_t>(place.y * 10)), place, {53 * place.x});
   }
 }
 
