@@ -78,6 +78,26 @@ TEST_P(LyingBodyTest, ABodyThatLiesOutOfTheWayOfTheGoalsLiesInAKillZone) {
   })) << GetParam().where;
 }
 
+/// A level of the arch, and whether its water has bared a beach that lies under that of the place's first level.
+class ShoreTest : public PlayTest, public testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(ShoreTest, TheBeachThatTheWaterBaresIsAKillZoneOnlyOnceItIsBared) {
+  const auto [level, isBared] = GetParam();
+  LaunchWith([level] { SaveReachedLevel(level); });
+  // Under the water of level 10, and more than two metres above that of level 11.
+  const Vec3 hips = kStand + Vec3(18.23f, -66.34f, 55.57f);
+  EXPECT_EQ(std::ranges::any_of(Physics::CollidersInSphere(hips, 1, MaskOf(Layer::kZone)),
+                                [&](Handle<Collider> zone) {
+                                  return zone->Object().tag == Tag::kKillZone && zone->WorldBounds().Contains(hips);
+                                }),
+            isBared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arch, ShoreTest, testing::Values(std::pair(10, false), std::pair(11, true)),
+                         [](const testing::TestParamInfo<std::pair<int, bool>>& info) {
+                           return "Level" + std::to_string(info.param.first);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     WhereBodiesLay, LyingBodyTest,
     testing::Values(

@@ -45,6 +45,7 @@ Site::Site(const Palette& colors, float highWater, float lowWater, Visit which)
     : palette(colors),
       visit(which),
       sea(highWater - kStandPosition.y),
+      ebb(lowWater - kStandPosition.y),
       random(static_cast<uint64_t>(-highWater)),
       geology(colors, sea, lowWater - kStandPosition.y, which),
       relief(MapFor(sea)) {}

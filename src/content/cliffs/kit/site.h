@@ -116,6 +116,7 @@ class Site {
   const Palette& palette;
   Visit visit;
   float sea;
+  float ebb;  ///< The lowest water.
   RandomStream random;
   Geology geology;
   Relief relief;

@@ -1,4 +1,5 @@
 #include "content/cliffs/kit/lying_places.h"
+#include "content/cliffs/kit/shore.h"
 #include "content/cliffs/kit/site.h"
 #include "content/cliffs/kit/tide.h"
 #include "content/effects/effects.h"
@@ -196,11 +197,17 @@ Builder Site::Finish() {
   const std::vector<Bounds> onMap = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
                                                 {.always = isLeftClear, .byTheShore = isLowAboveTheGoals});
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
+  // What the water bares on the lower levels, for the levels that bare it.
+  std::vector<Bounds> onShore =
+      LyingPlaces(solids.All(), ebb + kDryLand, area.corner, area.width,
+                  {.always = [&](Vec3 point) { return point.y > sea + kDryLand || isLeftClear(point); },
+                   .byTheShore = isLowAboveTheGoals});
   solids.Add(std::move(growth.All()));
   // A floe is too small for the map's cells, and a body on one has failed wherever it floats.
   std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, {});
   std::ranges::transform(rafts, std::back_inserter(onWater), &PlaceAfloat);
   for (Bounds& box : onLand) box = MirrorX(box, Mirror());
+  for (Bounds& box : onShore) box = MirrorX(box, Mirror());
   for (Bounds& box : onWater) box = MirrorX(box, Mirror());
   for (const Glow& glow : lava) {
     ashore.push_back({[glow](SceneObject& cliff, Vec3 at) { AddKillZone(cliff, at, glow.radius); }, glow.center});
@@ -217,11 +224,13 @@ Builder Site::Finish() {
     AddTrimming(object, flotsam);
   };
   const Tide::Setup tide{palette.sea, Troupe(craft, {}), Troupe(swimmers, {}), Troupe(divers, kStandPosition)};
-  return [land, water, tide, onLand = std::move(onLand), onWater = std::move(onWater),
+  return [land, water, tide, onLand = std::move(onLand), onShore = std::move(onShore), onWater = std::move(onWater),
           life = Troupe(ashore, kStandPosition), drop = -sea](SceneObject& cliff) {
     SceneObject& ground = cliff.AddChild("Land", kStandPosition);
     land(ground);
     AddLyingPlaces(ground, onLand);
+    auto& shore = ground.AddChild("Shore").Add<Shore>();
+    for (const Bounds& box : onShore) shore.Add(box);
     SceneObject& surface = cliff.AddChild("Tide", kStandPosition + kDown * drop);
     water(surface);
     AddLyingPlaces(surface, onWater);
