@@ -6,14 +6,12 @@
 
 class BoxCollider;
 
-/// Keeps the kill zones over the shore that the water bares on a place's lower levels in play only while the whole of
-/// each is out of the water: one still under it would fail a dive into a goal.
+/// Keeps the kill zones below its object, over the shore that the water bares on a place's lower levels, in play only
+/// while the whole of each is out of the water: one still under it would fail a dive into a goal. Its object and
+/// theirs are neither turned nor scaled.
 class Shore : public Component {
- public:
-  /// Each zone, given as a box in the space of this object, which is neither turned nor scaled.
-  void Add(const Bounds& box);
-
  private:
+  void OnStart() override;
   void OnAfterFrame() override;
 
   struct Zone {

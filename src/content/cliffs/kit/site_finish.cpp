@@ -229,8 +229,9 @@ Builder Site::Finish() {
     SceneObject& ground = cliff.AddChild("Land", kStandPosition);
     land(ground);
     AddLyingPlaces(ground, onLand);
-    auto& shore = ground.AddChild("Shore").Add<Shore>();
-    for (const Bounds& box : onShore) shore.Add(box);
+    SceneObject& shore = ground.AddChild("Shore");
+    AddLyingPlaces(shore, onShore);
+    shore.Add<Shore>();
     SceneObject& surface = cliff.AddChild("Tide", kStandPosition + kDown * drop);
     water(surface);
     AddLyingPlaces(surface, onWater);
