@@ -44,14 +44,15 @@ std::vector<FrameCost> Dive(TimedHost& host, int level) {
   return game.Frames();
 }
 
-/// The furthest aim whose dive strikes rock, which gives a hard blow and a long tumble.
+/// The furthest aim whose dive strikes rock, which gives a hard blow and a long tumble. A dive into a kill zone fails
+/// before it can strike the rock under it.
 Vec3 AimAtRock(const GameView& view) {
   const Vec3 start = view.Diver()->Object().Position();
   for (int distance = 16; distance > 2; --distance) {
     for (int heading = -60; heading <= 60; heading += 10) {
       const Vec3 reach = LaunchDirection(static_cast<float>(heading)) * static_cast<float>(distance);
       const Vec3 target = WithY(start + reach, view.WaterHeight());
-      if (!IsClear(DivePath(*view.Diver(), start, target), 0.05f)) return target;
+      if (FirstTouch(DivePath(*view.Diver(), start, target), 0.05f) == Touch::kRock) return target;
     }
   }
   throw std::runtime_error("this cliff has no rock to dive at");

@@ -84,10 +84,13 @@ Path RestOfDive(const JumpHumanFlickJumpController& diver, float waterHeight) {
   return FlyDiver(diver, diver.Object().Position(), velocity, waterHeight, Time::Since(diver.JumpStartTime()));
 }
 
-bool IsClear(const Path& path, float radius) {
-  return std::ranges::none_of(path, [&](Vec3 point) {
-    if (Distance(point, path.front()) < kLedgeReach + radius) return false;
-    return Physics::IsAnyInSphere(point, radius, MaskOf(Layer::kGround), Triggers::Ignore) ||
-           TouchesKillZone(point, radius);
-  });
+bool IsClear(const Path& path, float radius) { return !FirstTouch(path, radius); }
+
+std::optional<Touch> FirstTouch(const Path& path, float radius) {
+  for (const Vec3& point : path) {
+    if (Distance(point, path.front()) < kLedgeReach + radius) continue;
+    if (TouchesKillZone(point, radius)) return Touch::kKillZone;
+    if (Physics::IsAnyInSphere(point, radius, MaskOf(Layer::kGround), Triggers::Ignore)) return Touch::kRock;
+  }
+  return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 // Where a gesture would take the stone or the diver, reckoned from the values that the scene shows.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -31,3 +32,8 @@ Path RestOfDive(const JumpHumanFlickJumpController& diver, float waterHeight);
 
 /// Whether something of this radius would pass without touching the cliff or a kill zone. The ledge does not count.
 bool IsClear(const Path& path, float radius);
+
+enum class Touch { kRock, kKillZone };
+
+/// What something of this radius would touch first on its way, beyond the ledge; a kill zone over rock comes first.
+std::optional<Touch> FirstTouch(const Path& path, float radius);
