@@ -150,6 +150,7 @@ void GameManager::PrepareNextLevelImmediate() {
   // One path is one template, so neither cliff has to be loaded to compare them.
   shouldAnimateWater = waterLevelAnimationManager && current->cliffPrefabPath == next->cliffPrefabPath;
   if (shouldAnimateWater) levelManager->SkipNextWaterHeightSet();
+  levelManager->ForeseeNextCliff();
 }
 
 void GameManager::LevelComplete(bool isPerfect, int riskyDiveBonusCount) {

@@ -18,6 +18,17 @@ void UploadAhead::Add(const SharedMesh& mesh) {
   if (mesh) waiting->push_back(mesh);
 }
 
+bool UploadAhead::IsEmpty() {
+  return std::ranges::all_of(*waiting, [](const std::weak_ptr<const Mesh>& waiter) { return waiter.expired(); });
+}
+
+void SceneryAhead::Foresee(std::vector<Piece> pieces) { *waiting = std::move(pieces); }
+
+std::vector<SceneryAhead::Piece> SceneryAhead::Take() {
+  if (!UploadAhead::IsEmpty()) return {};
+  return std::exchange(*waiting, {});
+}
+
 SharedMesh UploadAhead::Next() {
   while (!waiting->empty()) {
     SharedMesh mesh = waiting->front().lock();

@@ -51,7 +51,25 @@ class UploadAhead {
  public:
   static void Add(const SharedMesh& mesh);
   static SharedMesh Next();  ///< Null when none is waiting.
+  static bool IsEmpty();
 
  private:
   static inline PerLaunch<std::deque<std::weak_ptr<const Mesh>>> waiting;
+};
+
+/// Scenery that is about to take the stage in place of what is shown. Once the meshes waiting for `UploadAhead` are on
+/// the graphics card, its shadow is drawn beside the frames, and the picture that first shows it as scenery, with the
+/// same sun, takes that shadow instead of drawing it. For the main thread.
+class SceneryAhead {
+ public:
+  struct Piece {
+    std::weak_ptr<const Mesh> mesh;
+    Mat4 toWorld;
+  };
+
+  static void Foresee(std::vector<Piece> pieces);
+  static std::vector<Piece> Take();  ///< Empty when none is waiting, or while meshes still wait to be uploaded.
+
+ private:
+  static inline PerLaunch<std::vector<Piece>> waiting;
 };

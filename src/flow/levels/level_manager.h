@@ -54,6 +54,8 @@ class LevelManager : public Component {
 
   /// False, with nothing changed, when the next level's cliff is not the preloaded one.
   bool TryAdvanceWithPreloadedCliff();
+  /// Has the shadow of the next level's cliff drawn while this level's end is shown, when that cliff waits ready.
+  void ForeseeNextCliff() const;
   void AdvanceToNextLevel();          ///< The load goes on over the next frames.
   void JumpToLevel(int targetLevel);  ///< Saves nothing.
   void ResetLevel() { LoadCurrentLevel(); }

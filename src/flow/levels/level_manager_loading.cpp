@@ -112,6 +112,18 @@ Routine LevelManager::PreloadNextCliffAsync() {
   }
 }
 
+void LevelManager::ForeseeNextCliff() const {
+  const std::shared_ptr<const LevelData> next = GetNextLevelData();
+  if (!next || !HasPreloadedCliffOf(*next)) return;
+  std::vector<SceneryAhead::Piece> scenery;
+  for (const Handle<MeshRenderer> renderer : preloadedCliff->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    if (renderer->isScenery && renderer->castsShadows && renderer->IsEnabled() && renderer->mesh) {
+      scenery.push_back({renderer->mesh, renderer->Object().WorldMatrix()});
+    }
+  }
+  SceneryAhead::Foresee(std::move(scenery));
+}
+
 bool LevelManager::HasPreloadedCliffOf(const LevelData& data) const {
   return preloadedCliff && preloadedCliffPrefabPath == data.cliffPrefabPath;
 }

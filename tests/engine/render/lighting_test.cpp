@@ -89,6 +89,35 @@ TEST_F(LightingTest, StillSceneryThatIsCopiedBackStillTakesMovingShadowsAndChang
   EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kBlack));
 }
 
+/// Scenery that waits off stage has its shadow drawn ahead, beside a picture of still scenery, and the picture that
+/// first shows it takes that shadow, unless it was moved since.
+TEST_F(LightingTest, SceneryForeseenOffStageCastsItsShadowWhereItStandsOnceShown) {
+  ground->isScenery = true;
+  MeshRenderer& leaving = AddTile({0, 3, 0}, 1, Material::Lit());
+  leaving.isScenery = true;
+  for (const float movedSince : {0.0f, 1.0f}) {
+    SCOPED_TRACE(movedSince);
+    MeshRenderer& coming = AddTile({-1.5f, 3, 0}, 1, Material::Lit());
+    coming.isScenery = true;
+    coming.Object().SetActive(false);
+    leaving.Object().SetActive(true);
+    for (int picture = 0; picture < 3; ++picture) EXPECT_TRUE(IsShadowed({0, 0, 3}));
+
+    SceneryAhead::Foresee(
+        {{ground->mesh, ground->Object().WorldMatrix()}, {coming.mesh, coming.Object().WorldMatrix()}});
+    EXPECT_TRUE(IsShadowed({0, 0, 3}));
+    EXPECT_FALSE(IsShadowed({-1.5f, 0, 3}));
+
+    coming.Object().Move({0, 0, movedSince});
+    leaving.Object().SetActive(false);
+    coming.Object().SetActive(true);
+    EXPECT_FALSE(IsShadowed({0, 0, 3}));
+    EXPECT_TRUE(IsShadowed({-1.5f, 0, 3 + movedSince}));
+    EXPECT_EQ(IsShadowed({-1.5f, 0, 3.6f}), movedSince > 0);
+    coming.Object().DestroyNow();
+  }
+}
+
 TEST_F(LightingTest, ASkinnedSolidAndASheetTurnedFromTheSunBothCastShadows) {
   MeshBuilder model;
   model.Box(Vec3(1)).Move(-1.5f, 2, 0);

@@ -62,6 +62,12 @@ void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
   }
   const Light* sun = FindSun();
   shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
+  // While the scenery stands still a picture costs little, which leaves time for the shadow of what comes next.
+  if (wasSceneryStill) {
+    if (const std::vector<SceneryAhead::Piece> ahead = SceneryAhead::Take(); !ahead.empty()) {
+      shadows.Foresee(ahead, quality);
+    }
+  }
 }
 
 void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
@@ -145,7 +151,8 @@ void ScenePass::DescribeStillScenery(FrameConstants constants, const DrawList& l
 /// Most pictures before a throw see the scenery as the last one did, and copying it back costs far less than setting
 /// up its triangles again. A multisampled picture is always drawn whole.
 bool ScenePass::DrawStillScenery(const DrawList& list, const BackBuffer& into) {
-  if (!into.IsMultisampled() && stillScenery.Restore(into)) return true;
+  wasSceneryStill = !into.IsMultisampled() && stillScenery.Restore(into);
+  if (wasSceneryStill) return true;
   Clear();
   if (into.IsMultisampled() || !stillScenery.IsWorthKeeping()) return false;
 

@@ -59,6 +59,7 @@ class ScenePass {
   GlBuffer frameBlock;
   StillScenery stillScenery;
   uint64_t sceneryChanges = 0;
+  bool wasSceneryStill = false;  ///< In the last picture, which copied it back.
   std::vector<SceneryPiece> scenery;
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;

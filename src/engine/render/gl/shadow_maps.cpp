@@ -51,7 +51,9 @@ void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPre
   const Mat4 toSun = Compose({}, Inverse(sunRotation));
   const bool hasSunTurned = std::exchange(worldToSun, toSun) != toSun;
   if (hasSceneryChanged || hasSunTurned || maps[0].resolution != quality.shadowMapResolution) {
-    DrawScenery(list, quality.shadowMapResolution);
+    if (!(hasSceneryChanged && TakeForeseen(list, quality.shadowMapResolution))) {
+      DrawScenery(list.Items(), maps[0], quality.shadowMapResolution);
+    }
   }
 
   SortIntoCascades(list, quality);
@@ -96,16 +98,54 @@ std::span<uint32_t> ShadowMaps::TakeOutShaded(const DrawItem& item, std::span<ui
   return indices.first(kept);
 }
 
-void ShadowMaps::DrawScenery(const DrawList& list, int resolution) {
+void ShadowMaps::Foresee(std::span<const SceneryAhead::Piece> pieces, const QualityPreset& quality) {
+  static const SharedMaterial kSolid = Material::Lit();
+  std::vector<SharedMesh> meshes;
+  for (const SceneryAhead::Piece& piece : pieces) meshes.push_back(piece.mesh.lock());
+  std::vector<DrawItem> items;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!meshes[i]) continue;
+    items.push_back({.material = kSolid.get(),
+                     .mesh = &meshes[i],
+                     .toWorld = pieces[i].toWorld,
+                     .bounds = meshes[i]->bounds.Transformed(pieces[i].toWorld),
+                     .shadow = DrawItem::Shadow::Scenery,
+                     .isScenery = true});
+  }
+  if (items.empty()) return foreseen.reset();
+  foreseen.emplace(Foreseen{.worldToSun = worldToSun, .casters = CastersOf(items)});
+  DrawScenery(items, foreseen->map, quality.shadowMapResolution);
+}
+
+ShadowMaps::SceneryCasters ShadowMaps::CastersOf(std::span<const DrawItem> items) {
+  SceneryCasters casters;
+  for (const DrawItem& item : items) {
+    if (item.shadow == DrawItem::Shadow::Scenery && item.mesh) casters.emplace_back(item.mesh->get(), item.toWorld);
+  }
+  std::ranges::sort(casters, {}, &SceneryCasters::value_type::first);
+  return casters;
+}
+
+/// The scenery changed, so whatever was foreseen is either it or past.
+bool ShadowMaps::TakeForeseen(const DrawList& list, int resolution) {
+  if (!foreseen) return false;
+  const bool isIt = foreseen->map.resolution == resolution && foreseen->worldToSun == worldToSun &&
+                    foreseen->casters == CastersOf(list.Items());
+  if (isIt) std::swap(maps[0], foreseen->map);
+  foreseen.reset();
+  return isIt;
+}
+
+void ShadowMaps::DrawScenery(std::span<const DrawItem> items, Map& map, int resolution) {
   Casters scenery;
-  for (const DrawItem& item : list.Items()) {
+  for (const DrawItem& item : items) {
     if (item.shadow != DrawItem::Shadow::Scenery) continue;
     geometry.ForEachChunk(item,
                           [&](const Bounds& chunk, IndexRange) { scenery.Add(item, chunk.Transformed(worldToSun)); });
   }
   const Bounds extent = scenery.extent.value_or(Bounds{});
   const float margin = Width(extent) * kMargin + 0.1f;
-  Draw(maps[0], scenery, {extent.min - margin, extent.max + margin}, resolution);
+  Draw(map, scenery, {extent.min - margin, extent.max + margin}, resolution);
 }
 
 void ShadowMaps::SortIntoCascades(const DrawList& list, const QualityPreset& quality) {

@@ -27,6 +27,8 @@ class ShadowMaps {
   ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore);
 
   void Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged);
+  /// Draws the shadow of scenery that is about to be shown, under the sun as it is, for `Update` to take.
+  void Foresee(std::span<const SceneryAhead::Piece> pieces, const QualityPreset& quality);
 
   /// The scenery's map, then the cascades.
   const std::array<Map, 1 + kMaxCascades>& Maps() const { return maps; }
@@ -48,7 +50,17 @@ class ShadowMaps {
     void Clear();
   };
 
-  void DrawScenery(const DrawList& list, int resolution);
+  /// The meshes that cast the scenery's shadow and where each stands, in the order of their meshes.
+  using SceneryCasters = std::vector<std::pair<const Mesh*, Mat4>>;
+  struct Foreseen {
+    Map map;
+    Mat4 worldToSun;
+    SceneryCasters casters;
+  };
+
+  static SceneryCasters CastersOf(std::span<const DrawItem> items);
+  bool TakeForeseen(const DrawList& list, int resolution);
+  void DrawScenery(std::span<const DrawItem> items, Map& map, int resolution);
   void SortIntoCascades(const DrawList& list, const QualityPreset& quality);
   void DrawCascade(Map& map, const Casters& casters, int resolution);
   void Draw(Map& map, const Casters& casters, const Bounds& box, int resolution);
@@ -59,5 +71,6 @@ class ShadowMaps {
   std::array<Map, 1 + kMaxCascades> maps;
   std::array<Casters, kMaxCascades> cascades;
   std::vector<const DrawItem*> nearestFirst;
+  std::optional<Foreseen> foreseen;
   bool isDrawnByProcessor;  ///< Of the context that it was made in.
 };
