@@ -22,9 +22,9 @@ bool UploadAhead::IsEmpty() {
   return std::ranges::all_of(*waiting, [](const std::weak_ptr<const Mesh>& waiter) { return waiter.expired(); });
 }
 
-void SceneryAhead::Foresee(std::vector<Piece> pieces) { *waiting = std::move(pieces); }
+void SceneryAhead::Foresee(Coming scenery) { *waiting = std::move(scenery); }
 
-std::vector<SceneryAhead::Piece> SceneryAhead::Take() {
+SceneryAhead::Coming SceneryAhead::Take() {
   if (!UploadAhead::IsEmpty()) return {};
   return std::exchange(*waiting, {});
 }

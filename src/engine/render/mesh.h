@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -58,18 +59,23 @@ class UploadAhead {
 };
 
 /// Scenery that is about to take the stage in place of what is shown. Once the meshes waiting for `UploadAhead` are on
-/// the graphics card, its shadow is drawn beside the frames, and the picture that first shows it as scenery, with the
-/// same sun, takes that shadow instead of drawing it. For the main thread.
+/// the graphics card, its shadow and its waterline are found beside the frames, and the picture that first shows it as
+/// scenery, with the same sun and water, takes them instead of finding them. For the main thread.
 class SceneryAhead {
  public:
   struct Piece {
     std::weak_ptr<const Mesh> mesh;
     Mat4 toWorld;
+    bool castsShadows = true;
+  };
+  struct Coming {
+    std::vector<Piece> pieces;
+    std::optional<float> waterHeight;  ///< Where the water will then stand, if it is known.
   };
 
-  static void Foresee(std::vector<Piece> pieces);
-  static std::vector<Piece> Take();  ///< Empty when none is waiting, or while meshes still wait to be uploaded.
+  static void Foresee(Coming scenery);
+  static Coming Take();  ///< With no pieces when none is waiting, or while meshes still wait to be uploaded.
 
  private:
-  static inline PerLaunch<std::vector<Piece>> waiting;
+  static inline PerLaunch<Coming> waiting;
 };

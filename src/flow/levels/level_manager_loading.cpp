@@ -115,10 +115,10 @@ Routine LevelManager::PreloadNextCliffAsync() {
 void LevelManager::ForeseeNextCliff() const {
   const std::shared_ptr<const LevelData> next = GetNextLevelData();
   if (!next || !HasPreloadedCliffOf(*next)) return;
-  std::vector<SceneryAhead::Piece> scenery;
+  SceneryAhead::Coming scenery{.waterHeight = next->waterHeight};
   for (const Handle<MeshRenderer> renderer : preloadedCliff->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-    if (renderer->isScenery && renderer->castsShadows && renderer->IsEnabled() && renderer->mesh) {
-      scenery.push_back({renderer->mesh, renderer->Object().WorldMatrix()});
+    if (renderer->isScenery && renderer->IsEnabled() && renderer->mesh) {
+      scenery.pieces.push_back({renderer->mesh, renderer->Object().WorldMatrix(), renderer->castsShadows});
     }
   }
   SceneryAhead::Foresee(std::move(scenery));

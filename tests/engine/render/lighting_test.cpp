@@ -104,7 +104,7 @@ TEST_F(LightingTest, SceneryForeseenOffStageCastsItsShadowWhereItStandsOnceShown
     for (int picture = 0; picture < 3; ++picture) EXPECT_TRUE(IsShadowed({0, 0, 3}));
 
     SceneryAhead::Foresee(
-        {{ground->mesh, ground->Object().WorldMatrix()}, {coming.mesh, coming.Object().WorldMatrix()}});
+        {.pieces = {{ground->mesh, ground->Object().WorldMatrix()}, {coming.mesh, coming.Object().WorldMatrix()}}});
     EXPECT_TRUE(IsShadowed({0, 0, 3}));
     EXPECT_FALSE(IsShadowed({-1.5f, 0, 3}));
 

@@ -11,6 +11,16 @@ using Stage = DrawItem::Stage;
 constexpr float kClearDepth = 7;  ///< Nothing shows through more water than this; common.glsl has the same figure.
 constexpr std::array<std::string_view, 1 + ShadowMaps::kMaxCascades> kCascadeMacros{"", "CASCADES 1", "CASCADES 2"};
 
+/// The meshes of the scenery and where each stands, in the order of their meshes.
+std::vector<std::pair<const Mesh*, Mat4>> SceneryOf(std::span<const DrawItem> items) {
+  std::vector<std::pair<const Mesh*, Mat4>> scenery;
+  for (const DrawItem& item : items) {
+    if (item.isScenery && item.mesh) scenery.emplace_back(item.mesh->get(), item.toWorld);
+  }
+  std::ranges::sort(scenery, {}, &std::pair<const Mesh*, Mat4>::first);
+  return scenery;
+}
+
 bool IsVisible(const DrawList& list, Stage stage, const Bounds& bounds) {
   if (!list.view.Sees(bounds)) return false;
   if (!list.water || stage == Stage::Water || stage == Stage::Blended) return true;
@@ -56,16 +66,13 @@ void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
     ++sceneryChanges;
     tracedWaterHeight.reset();
   }
-  if (list.water && tracedWaterHeight != list.water->height) {
-    tracedWaterHeight = list.water->height;
-    shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
-  }
+  TraceShore(list, hasSceneryChanged);
   const Light* sun = FindSun();
   shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
-  // While the scenery stands still a picture costs little, which leaves time for the shadow of what comes next.
+  // While the scenery stands still a picture costs little, which leaves time for what the next scenery needs.
   if (wasSceneryStill) {
-    if (const std::vector<SceneryAhead::Piece> ahead = SceneryAhead::Take(); !ahead.empty()) {
-      shadows.Foresee(ahead, quality);
+    if (const SceneryAhead::Coming coming = SceneryAhead::Take(); !coming.pieces.empty()) {
+      Foresee(coming, list, quality);
     }
   }
 }
@@ -96,6 +103,42 @@ void ScenePass::Rehearse(const DrawList& list) {
   for (const DrawItem& item : list.Items()) {
     if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true);
   }
+}
+
+/// The scenery changed, so a waterline that was foreseen is either its own or past.
+void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged) {
+  std::unique_ptr<ForeseenShore> foreseen = hasSceneryChanged ? std::move(foreseenShore) : nullptr;
+  if (!list.water || tracedWaterHeight == list.water->height) return;
+  tracedWaterHeight = list.water->height;
+  if (foreseen && foreseen->waterHeight == list.water->height && foreseen->area.min == list.water->shoreArea.min &&
+      foreseen->area.max == list.water->shoreArea.max && foreseen->scenery == SceneryOf(list.Items())) {
+    std::swap(shoreline, foreseen->shoreline);
+    return;
+  }
+  shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
+}
+
+void ScenePass::Foresee(const SceneryAhead::Coming& coming, const DrawList& list, const QualityPreset& quality) {
+  static const SharedMaterial kSolid = Material::Lit();
+  std::vector<SharedMesh> meshes;
+  for (const SceneryAhead::Piece& piece : coming.pieces) meshes.push_back(piece.mesh.lock());
+  std::vector<DrawItem> items;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    if (!meshes[i]) continue;
+    const SceneryAhead::Piece& piece = coming.pieces[i];
+    items.push_back({.material = kSolid.get(),
+                     .mesh = &meshes[i],
+                     .toWorld = piece.toWorld,
+                     .bounds = meshes[i]->bounds.Transformed(piece.toWorld),
+                     .shadow = piece.castsShadows ? DrawItem::Shadow::Scenery : DrawItem::Shadow::None,
+                     .isScenery = true});
+  }
+  if (items.empty()) return;
+  shadows.Foresee(items, quality);
+  if (!coming.waterHeight || !list.water) return;
+  foreseenShore = std::make_unique<ForeseenShore>(
+      ForeseenShore{.scenery = SceneryOf(items), .waterHeight = *coming.waterHeight, .area = list.water->shoreArea});
+  foreseenShore->shoreline.Trace(items, foreseenShore->waterHeight, foreseenShore->area);
 }
 
 /// Returns whether it differs from that of the last picture.

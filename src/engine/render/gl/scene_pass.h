@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,8 @@ class ScenePass {
   };
 
   bool NoteScenery(const DrawList& list);
+  void Foresee(const SceneryAhead::Coming& coming, const DrawList& list, const QualityPreset& quality);
+  void TraceShore(const DrawList& list, bool hasSceneryChanged);
   void Clear();
   void BindSharedInputs(const FrameConstants& constants, const DrawList& list);
   void DescribeStillScenery(FrameConstants constants, const DrawList& list);
@@ -56,6 +59,14 @@ class ScenePass {
   ShadowMaps shadows{shaders, geometry};
   Shoreline shoreline;
   std::optional<float> tracedWaterHeight;
+  /// The waterline of scenery that is about to be shown, with what it was traced for.
+  struct ForeseenShore {
+    Shoreline shoreline;
+    std::vector<std::pair<const Mesh*, Mat4>> scenery;
+    float waterHeight = 0;
+    Rect area;
+  };
+  std::unique_ptr<ForeseenShore> foreseenShore;
   GlBuffer frameBlock;
   StillScenery stillScenery;
   uint64_t sceneryChanges = 0;

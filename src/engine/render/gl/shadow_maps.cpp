@@ -98,23 +98,9 @@ std::span<uint32_t> ShadowMaps::TakeOutShaded(const DrawItem& item, std::span<ui
   return indices.first(kept);
 }
 
-void ShadowMaps::Foresee(std::span<const SceneryAhead::Piece> pieces, const QualityPreset& quality) {
-  static const SharedMaterial kSolid = Material::Lit();
-  std::vector<SharedMesh> meshes;
-  for (const SceneryAhead::Piece& piece : pieces) meshes.push_back(piece.mesh.lock());
-  std::vector<DrawItem> items;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (!meshes[i]) continue;
-    items.push_back({.material = kSolid.get(),
-                     .mesh = &meshes[i],
-                     .toWorld = pieces[i].toWorld,
-                     .bounds = meshes[i]->bounds.Transformed(pieces[i].toWorld),
-                     .shadow = DrawItem::Shadow::Scenery,
-                     .isScenery = true});
-  }
-  if (items.empty()) return foreseen.reset();
-  foreseen.emplace(Foreseen{.worldToSun = worldToSun, .casters = CastersOf(items)});
-  DrawScenery(items, foreseen->map, quality.shadowMapResolution);
+void ShadowMaps::Foresee(std::span<const DrawItem> scenery, const QualityPreset& quality) {
+  foreseen.emplace(Foreseen{.worldToSun = worldToSun, .casters = CastersOf(scenery)});
+  DrawScenery(scenery, foreseen->map, quality.shadowMapResolution);
 }
 
 ShadowMaps::SceneryCasters ShadowMaps::CastersOf(std::span<const DrawItem> items) {

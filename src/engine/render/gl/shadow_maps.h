@@ -28,7 +28,7 @@ class ShadowMaps {
 
   void Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged);
   /// Draws the shadow of scenery that is about to be shown, under the sun as it is, for `Update` to take.
-  void Foresee(std::span<const SceneryAhead::Piece> pieces, const QualityPreset& quality);
+  void Foresee(std::span<const DrawItem> scenery, const QualityPreset& quality);
 
   /// The scenery's map, then the cascades.
   const std::array<Map, 1 + kMaxCascades>& Maps() const { return maps; }
