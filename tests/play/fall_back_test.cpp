@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         LyingBody{14, {-26.43f, -60.78f, 41.27f}, "among the trees on a terrace just beside the fan of the throws"},
         LyingBody{5, {-4.96f, -20.64f, 1.39f}, "on the sloping top of a column beside the stand"},
         LyingBody{11, {-12.15f, -57.63f, 8.46f}, "on a ledge against a column, off to the side out to sea"},
+        LyingBody{4, {14.23f, -35.44f, 13.37f}, "over the brink of a column's top, against the next one, out to sea"},
         LyingBody{17, {-2.75f, -117.73f, 56.91f}, "on a floe beyond the farthest goal"},
         LyingBody{18, {-1.14f, -123.71f, 49.65f}, "on a floe as far out as the farthest goals"}),
     [](const testing::TestParamInfo<LyingBody>& info) {

@@ -21,6 +21,10 @@ constexpr float kLayerGap = 3;
 constexpr int kSparingSamples = 6;  // Along each side of a box, where it is asked whether it is spared.
 constexpr float kStrip = 2;  // Metres along z of the strips in which a box is cut back: the fan widens by 1.2 in one.
 constexpr float kWithinARound = 0.7f;  // Of a round thing's width: the side of the square within its outline.
+// Metres between the rock of two columns, narrower than a body: one that lies across the brink of either, over the gap,
+// rests against the other and does not fall on. From the other, it reaches as far onto the top as its length.
+constexpr float kNarrowGap = 1;
+constexpr float kAcrossTheGap = 2;
 
 float Footprint(const Bounds& box) { return box.Size().x * box.Size().z; }
 
@@ -145,6 +149,12 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
 
 namespace {
 
+/// Whether a thing lies within the area, and above the water.
+bool IsLookedAt(const Bounds& thing, float waterLine, const Rect& area) {
+  return thing.max.y >= waterLine && thing.max.x >= area.min.x && thing.min.x <= area.max.x &&
+         thing.max.z >= area.min.y && thing.min.z <= area.max.y;
+}
+
 /// The boxes of the things that lie within the area and above the water, one box to the ledges of a column where its
 /// layers are thin: the rock and the air that it also takes in between them hold no body that may still come down in a
 /// goal.
@@ -154,10 +164,7 @@ std::vector<Bounds> Stack(const std::vector<Bounds>& things, float waterLine, Ve
   const Vec3 hanging(kHanging, 0, kHanging);
   std::vector<Bounds> stacks;
   for (const Bounds& ledge : things) {
-    if (ledge.max.y < waterLine || ledge.max.x < area.min.x || ledge.min.x > area.max.x || ledge.max.z < area.min.y ||
-        ledge.min.z > area.max.y) {
-      continue;
-    }
+    if (!IsLookedAt(ledge, waterLine, area)) continue;
     const Bounds box{ledge.min - hanging - kUp * (kBelow + kHanging), ledge.max + hanging + kUp * kAbove};
     // A column's ledges come from the top down. One box holds the next as long as it would be cut back as both are.
     if (!stacks.empty() && box.max.y + kLayerGap >= stacks.back().min.y && box.min.y <= stacks.back().min.y) {
@@ -181,6 +188,22 @@ std::vector<Bounds> Stack(const std::vector<Bounds>& things, float waterLine, Ve
     stacks.push_back(box);
   }
   return stacks;
+}
+
+/// Whether neither holds the other's middle, across or along: the ledges of two columns, not two of one.
+bool AreApart(const Bounds& one, const Bounds& other) {
+  const auto holds = [](const Bounds& box, Vec3 point) { return box.Contains(WithY(point, box.min.y)); };
+  return !holds(one, other.Center()) && !holds(other, one.Center());
+}
+
+/// Metres across and along from the one to the other.
+float GapBetween(const Bounds& one, const Bounds& other) {
+  const Vec3 gap = glm::max(Vec3(0), glm::max(one.min - other.max, other.min - one.max));
+  return Length(Vec2(gap.x, gap.z));
+}
+
+bool Overlap(const Bounds& one, const Bounds& other) {
+  return glm::all(glm::lessThanEqual(one.min, other.max)) && glm::all(glm::lessThanEqual(other.min, one.max));
 }
 
 /// Adds the parts of `box` that no corner of is spared, in strips across that widen away from the stand, as the fan
@@ -235,6 +258,41 @@ std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLin
                                const std::function<bool(Vec3)>& isSpared) {
   std::vector<Bounds> boxes;
   for (const Bounds& stack : Stack(things, waterLine, corner, width, isSpared)) AddCutBack(boxes, stack, isSpared);
+  return boxes;
+}
+
+std::vector<Bounds> PlacesAgainst(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
+                                  const std::function<bool(Vec3)>& isSpared) {
+  const Rect area{corner, corner + width};
+  const Vec3 across(kAcrossTheGap, 0, kAcrossTheGap);
+  std::vector<Bounds> boxes;
+  for (size_t i = 0; i < things.size(); ++i) {
+    // A column's ledges come from the top down, so that its top is the first that is higher than the last.
+    const Bounds& ledge = things[i];
+    if ((i > 0 && ledge.max.y <= things[i - 1].max.y) || !IsLookedAt(ledge, waterLine, area)) continue;
+    const Vec3 middle = ledge.Center();
+    for (const Vec3& share : {Vec3(1, 0, kWithinARound), Vec3(kWithinARound, 0, 1)}) {
+      const Vec3 halfWidth = ledge.Size() * share / 2.0f;
+      const Bounds top{WithY(middle - halfWidth, ledge.max.y - kBelow),
+                       WithY(middle + halfWidth, ledge.max.y + kAbove)};
+      std::vector<Bounds> nooks;
+      for (const Bounds& other : things) {
+        if (other.max.y < ledge.max.y + kAbove || !AreApart(ledge, other) || GapBetween(ledge, other) > kNarrowGap) {
+          continue;
+        }
+        const Bounds nook{WithY(glm::max(top.min, other.min - across), top.min.y),
+                          WithY(glm::min(top.max, other.max + across), top.max.y)};
+        if (nook.min.x >= nook.max.x || nook.min.z >= nook.max.z) continue;
+        const auto overlapping = std::ranges::find_if(nooks, [&](const Bounds& box) { return Overlap(box, nook); });
+        if (overlapping == nooks.end()) {
+          nooks.push_back(nook);
+        } else {
+          overlapping->Enclose(nook);
+        }
+      }
+      for (const Bounds& nook : nooks) AddCutBack(boxes, nook, isSpared);
+    }
+  }
   return boxes;
 }
 

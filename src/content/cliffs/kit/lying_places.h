@@ -25,6 +25,14 @@ std::vector<Bounds> LyingPlaces(const Shape& ground, float waterLine, Vec2 corne
 std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
                                const std::function<bool(Vec3)>& isSpared);
 
+/// Boxes over the tops of the columns, whose ledges are given from each top down, where the rock of another column
+/// rises beside a top closer than a body falls through: a body that lies across that brink rests against the other, and
+/// no dive passes between them. Each covers only the part of the top near the other, from just under it to a little
+/// above it and no farther out than its bounds, less their corners, cut back from wherever `isSpared` holds: a dive
+/// that passes a brink that stands free, or over a top higher than a body lies there, touches none.
+std::vector<Bounds> PlacesAgainst(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
+                                  const std::function<bool(Vec3)>& isSpared);
+
 /// The box over the top of a thing afloat, whose bounds are given with the water at 0, as far in from its rim as a
 /// body lies on it whole: a diver who enters the water just beside it does not touch the box.
 Bounds PlaceAfloat(const Bounds& thing);

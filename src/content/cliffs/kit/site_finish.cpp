@@ -180,10 +180,15 @@ Builder Site::Finish() {
   // The ledges and the crowns first, which need no margin from their brinks where no body falls on into a goal; the
   // map of the bare ground then covers only what they leave. A stone that glances off rock may make a goal anywhere
   // out where the dives go, and a dive to it may graze the columns on its way: there their ledges are left as the map
-  // finds them.
+  // finds them, but where one column rises beside another's top, too close for a body to fall between them.
   const auto isNearTheGoals = [&](Vec3 point) { return IsAroundTheStand(point) || IsAboveTheGoals(point); };
   const auto isOnTheWay = [&](Vec3 point) { return isNearTheGoals(point) || IsWhereTheDivesGo(point); };
+  // Near the goals, or outside the dives' 45°, where the ledges are covered already.
+  const auto isAside = [&](Vec3 point) { return isNearTheGoals(point) || !IsWhereTheDivesGo(point); };
   std::vector<Bounds> onLand = PlacesOver(geology.Ledges(), sea + kDryLand, area.corner, area.width, isOnTheWay);
+  for (const Bounds& box : PlacesAgainst(geology.Ledges(), sea + kDryLand, area.corner, area.width, isAside)) {
+    onLand.push_back(box);
+  }
   for (const Bounds& box : PlacesOver(crowns, sea + kDryLand, area.corner, area.width, isNearTheGoals)) {
     onLand.push_back(box);
   }
