@@ -85,12 +85,18 @@ std::optional<Bitmap> Bitmap::Load(std::string_view file, float scale) {
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
       SDL_RWFromConstMem(contents->data(), static_cast<int>(contents->size())), &SDL_RWclose);
-  const Surface decoded(!source                  ? nullptr
-                        : file.ends_with(".svg") ? DecodeSvg(*contents, source.get(), scale)
-                                                 : DecodePng(source.get()),
-                        &SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     &SDL_FreeSurface);
+  Surface decoded(!source                  ? nullptr
+                  : file.ends_with(".svg") ? DecodeSvg(*contents, source.get(), scale)
+                                           : DecodePng(source.get()),
+                  &SDL_FreeSurface);
+  // A large picture is megabytes, so no more than two copies of it are made at once.
+  Surface rgba(nullptr, &SDL_FreeSurface);
+  if (decoded && decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == 4 * decoded->w) {
+    rgba.swap(decoded);
+  } else if (decoded) {
+    rgba.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  decoded.reset();
   if (!rgba) {
     Log::Error("Asset \"{}\" is not a picture: {}", file, SDL_GetError());
     return std::nullopt;

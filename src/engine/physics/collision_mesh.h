@@ -23,6 +23,9 @@ class CollisionMesh {
   friend class PlacedShape;
   struct Data;
 
+  /// With `shape`, whose positions those are, they are read where they lie and not copied.
+  CollisionMesh(std::span<const Vec3> positions, std::span<const uint32_t> indices, std::shared_ptr<const Mesh> shape);
+
   btBvhTriangleMeshShape* Tree() const;  ///< Null without triangles.
 
   std::unique_ptr<Data> data;

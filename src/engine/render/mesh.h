@@ -22,7 +22,7 @@ struct BoneWeights {
 
 /// Triangles in memory. Any thread may build or destroy one; it reaches the graphics card when it is first drawn, and
 /// must not change after that. Models are made with a `MeshBuilder`.
-struct Mesh {
+struct Mesh : std::enable_shared_from_this<Mesh> {
   std::vector<Vec3> positions;
   // Each of these is either empty or as long as `positions`. The first three are only let go by `OnUploaded`.
   mutable std::vector<Vec3> normals;

@@ -1,4 +1,5 @@
 #include "engine/physics/physics_test.h"
+#include "engine/render/modelling/mesh_builder.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ TEST_F(QueriesTest, AMeshIsFoundWhereItsParentHasJustPutIt) {
   EXPECT_FALSE(Physics::CastRay({{11, 2, 0}, kForward}, 100));
   EXPECT_TRUE(Physics::IsAnyInSphere({0, 1, 5}, 0.75f));
   EXPECT_FALSE(Physics::IsAnyInSphere({0, 1, 5}, 0.65f));
+}
+
+TEST_F(QueriesTest, AModelsTrianglesAreFoundAfterTheModelIsDroppedOrWhenItWasNeverShared) {
+  MeshBuilder model;
+  model.Box(Vec3(2));
+  SharedMesh shared = model.Build();
+  const Mesh owned = *shared;
+  Place("Shared", {0, 0, 10}).Add<MeshCollider>().mesh = CollisionMesh::From(*shared);
+  Place("Owned", {0, 0, 20}).Add<MeshCollider>().mesh = CollisionMesh::From(owned);
+  shared.reset();
+
+  EXPECT_EQ(NameHitBy({{0, 0, 0}, kForward}, 100), "Shared");
+  EXPECT_THAT(Physics::CastRay({{0, 0, 0}, kForward}, 100)->point, IsNear(Vec3(0, 0, 9), 1e-3f));
+  EXPECT_EQ(NameHitBy({{0, 0, 30}, -kForward}, 100), "Owned");
+  EXPECT_THAT(Physics::CastRay({{0, 0, 30}, -kForward}, 100)->point, IsNear(Vec3(0, 0, 21), 1e-3f));
 }
 
 TEST_F(QueriesTest, ASphereListsWhatItTouchesInTheOrderOfMaking) {
