@@ -24,9 +24,8 @@ Audio::~Audio() { CloseMixer(); }
 void Audio::Reset() {
   Audio& audio = Current();
   for (AudioSource* source : audio.sources) source->Stop();
-  if (IsSilent()) return;
-  audio.CloseMixer();
-  audio.OpenMixer();
+  // The end of an ad asks for it twice in one frame, and opening the output takes milliseconds.
+  if (!IsSilent()) audio.isReopenDue = true;
 }
 
 void Audio::SetPlayObserver(std::function<void(const AudioSource&)> observer) {
@@ -34,6 +33,10 @@ void Audio::SetPlayObserver(std::function<void(const AudioSource&)> observer) {
 }
 
 void Audio::Advance(float realSeconds) {
+  if (std::exchange(isReopenDue, false)) {
+    CloseMixer();
+    OpenMixer();
+  }
   if (output == SoundOutput::Speakers) RecoverLostDevice(realSeconds);
   if (mixer) mixer->FeedStreams();
   if (output == SoundOutput::Memory && mixer) MixToMemory(realSeconds);

@@ -20,7 +20,7 @@ class Audio : public Subsystem<Audio> {
   Audio(SoundOutput wanted, bool inLockstep);
   ~Audio();
 
-  /// Opens the output afresh, which stops every source. Clips stay loaded.
+  /// Stops every source, and opens the output afresh before the next frame's sound. Clips stay loaded.
   static void Reset();
   static bool IsSilent() { return Current().output == SoundOutput::Silent; }
 
@@ -49,4 +49,5 @@ class Audio : public Subsystem<Audio> {
   std::vector<float> mix;
   double unmixedFrames = 0;
   float secondsUntilCheck = 0;
+  bool isReopenDue = false;
 };

@@ -41,7 +41,8 @@ TEST_F(SeaTest, FoamHugsTheRockAtAnyHeightAndGoesWithIt) {
   EXPECT_FALSE(IsFoamAt(2.15f));
 }
 
-/// Its waterline is traced ahead, beside a still picture, for the water as it will then stand.
+/// Its waterline is traced ahead, beside a still picture after the one that draws its shadow, for the water as it will
+/// then stand.
 TEST_F(SeaTest, FoamOfRockForeseenOffStageHugsItOnceShownAtTheWaterForeseen) {
   water.SetPosition({0, -10, 0});
   for (const float waterHeight : {-45.0f, -10.0f}) {
@@ -52,7 +53,7 @@ TEST_F(SeaTest, FoamOfRockForeseenOffStageHugsItOnceShownAtTheWaterForeseen) {
     for (int picture = 0; picture < 3; ++picture) EXPECT_TRUE(IsFoamAt(2.15f));
 
     SceneryAhead::Foresee({.pieces = {{coming.mesh, coming.Object().WorldMatrix(), false}}, .waterHeight = -45});
-    EXPECT_TRUE(IsFoamAt(2.15f));
+    for (int picture = 0; picture < 2; ++picture) EXPECT_TRUE(IsFoamAt(2.15f));
     rock->Object().SetActive(false);
     coming.Object().SetActive(true);
     water.SetPosition({0, waterHeight, 0});

@@ -69,12 +69,20 @@ void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
   TraceShore(list, hasSceneryChanged);
   const Light* sun = FindSun();
   shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
-  // While the scenery stands still a picture costs little, which leaves time for what the next scenery needs.
-  if (wasSceneryStill) {
-    if (const SceneryAhead::Coming coming = SceneryAhead::Take(); !coming.pieces.empty()) {
-      Foresee(coming, list, quality);
-    }
-  }
+  if (hasSceneryChanged) shoreAhead.reset();
+  if (wasSceneryStill) Foresee(list, quality);
+}
+
+/// While the scenery stands still a picture costs little, which leaves time for what the next scenery needs: its
+/// shadow beside one such picture, and its waterline beside another.
+void ScenePass::Foresee(const DrawList& list, const QualityPreset& quality) {
+  if (shoreAhead) return ForeseeShore(*std::exchange(shoreAhead, std::nullopt), list);
+  SceneryAhead::Coming coming = SceneryAhead::Take();
+  std::vector<SharedMesh> meshes;
+  const std::vector<DrawItem> items = ItemsOf(coming, meshes);
+  if (items.empty()) return;
+  shadows.Foresee(items, quality);
+  if (coming.waterHeight) shoreAhead = std::move(coming);
 }
 
 void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
@@ -118,9 +126,9 @@ void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged) {
   shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
 }
 
-void ScenePass::Foresee(const SceneryAhead::Coming& coming, const DrawList& list, const QualityPreset& quality) {
+/// Draw items of scenery that is not shown yet, whose meshes are kept in `meshes` for as long as the items are used.
+std::vector<DrawItem> ScenePass::ItemsOf(const SceneryAhead::Coming& coming, std::vector<SharedMesh>& meshes) {
   static const SharedMaterial kSolid = Material::Lit();
-  std::vector<SharedMesh> meshes;
   for (const SceneryAhead::Piece& piece : coming.pieces) meshes.push_back(piece.mesh.lock());
   std::vector<DrawItem> items;
   for (size_t i = 0; i < meshes.size(); ++i) {
@@ -133,9 +141,13 @@ void ScenePass::Foresee(const SceneryAhead::Coming& coming, const DrawList& list
                      .shadow = piece.castsShadows ? DrawItem::Shadow::Scenery : DrawItem::Shadow::None,
                      .isScenery = true});
   }
-  if (items.empty()) return;
-  shadows.Foresee(items, quality);
-  if (!coming.waterHeight || !list.water) return;
+  return items;
+}
+
+void ScenePass::ForeseeShore(const SceneryAhead::Coming& coming, const DrawList& list) {
+  std::vector<SharedMesh> meshes;
+  const std::vector<DrawItem> items = ItemsOf(coming, meshes);
+  if (items.empty() || !coming.waterHeight || !list.water) return;
   foreseenShore = std::make_unique<ForeseenShore>(
       ForeseenShore{.scenery = SceneryOf(items), .waterHeight = *coming.waterHeight, .area = list.water->shoreArea});
   foreseenShore->shoreline.Trace(items, foreseenShore->waterHeight, foreseenShore->area);

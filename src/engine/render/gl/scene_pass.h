@@ -43,7 +43,9 @@ class ScenePass {
   };
 
   bool NoteScenery(const DrawList& list);
-  void Foresee(const SceneryAhead::Coming& coming, const DrawList& list, const QualityPreset& quality);
+  void Foresee(const DrawList& list, const QualityPreset& quality);
+  static std::vector<DrawItem> ItemsOf(const SceneryAhead::Coming& coming, std::vector<SharedMesh>& meshes);
+  void ForeseeShore(const SceneryAhead::Coming& coming, const DrawList& list);
   void TraceShore(const DrawList& list, bool hasSceneryChanged);
   void Clear();
   void BindSharedInputs(const FrameConstants& constants, const DrawList& list);
@@ -67,6 +69,7 @@ class ScenePass {
     Rect area;
   };
   std::unique_ptr<ForeseenShore> foreseenShore;
+  std::optional<SceneryAhead::Coming> shoreAhead;  ///< Whose shadow is drawn already.
   GlBuffer frameBlock;
   StillScenery stillScenery;
   uint64_t sceneryChanges = 0;
