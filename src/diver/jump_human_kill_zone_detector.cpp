@@ -11,10 +11,6 @@ constexpr float kSearchRadius = 1000;
 
 bool IsKillZone(const Collider& collider) { return collider.Object().tag == Tag::kKillZone; }
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
 }  // namespace
 
 void JumpHumanKillZoneDetector::OnEnable() {
@@ -37,7 +33,7 @@ bool JumpHumanKillZoneDetector::IsNpc() const { return Object().tag == Tag::kNpc
 bool JumpHumanKillZoneDetector::IsBodyAt(const Collider& zone) const {
   const Bounds reach = zone.WorldBounds();
   return std::ranges::any_of(Object().GetAll<Collider>(), [&reach](Handle<Collider> own) {
-    return own->IsEnabled() && !own->isTrigger && Overlap(own->WorldBounds(), reach);
+    return own->IsEnabled() && !own->isTrigger && own->WorldBounds().Overlaps(reach);
   });
 }
 

@@ -127,6 +127,9 @@ struct Bounds {
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
   bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }  ///< Faces included.
+  bool Overlaps(const Bounds& other) const {                                        ///< Faces included.
+    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+  }
   void Enclose(Vec3 point) { Enclose(Bounds{point, point}); }
   void Enclose(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
   Bounds Transformed(const Mat4& matrix) const;
@@ -141,4 +144,5 @@ struct Rect {
   Vec2 Center() const { return (min + max) * 0.5f; }
   Vec2 Size() const { return max - min; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  bool operator==(const Rect&) const = default;
 };

@@ -25,7 +25,7 @@ bool UploadAhead::IsEmpty() {
 void SceneryAhead::Foresee(Coming scenery) { *waiting = std::move(scenery); }
 
 SceneryAhead::Coming SceneryAhead::Take() {
-  if (!UploadAhead::IsEmpty()) return {};
+  if (waiting->pieces.empty() || !UploadAhead::IsEmpty()) return {};
   return std::exchange(*waiting, {});
 }
 

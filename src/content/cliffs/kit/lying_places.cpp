@@ -202,10 +202,6 @@ float GapBetween(const Bounds& one, const Bounds& other) {
   return Length(Vec2(gap.x, gap.z));
 }
 
-bool Overlap(const Bounds& one, const Bounds& other) {
-  return glm::all(glm::lessThanEqual(one.min, other.max)) && glm::all(glm::lessThanEqual(other.min, one.max));
-}
-
 /// Adds the parts of `box` that no corner of is spared, in strips across that widen away from the stand, as the fan
 /// that it is cut back from does.
 void AddCutBack(std::vector<Bounds>& boxes, const Bounds& box, const std::function<bool(Vec3)>& isSpared) {
@@ -283,7 +279,7 @@ std::vector<Bounds> PlacesAgainst(const std::vector<Bounds>& things, float water
         const Bounds nook{WithY(glm::max(top.min, other.min - across), top.min.y),
                           WithY(glm::min(top.max, other.max + across), top.max.y)};
         if (nook.min.x >= nook.max.x || nook.min.z >= nook.max.z) continue;
-        const auto overlapping = std::ranges::find_if(nooks, [&](const Bounds& box) { return Overlap(box, nook); });
+        const auto overlapping = std::ranges::find_if(nooks, [&](const Bounds& box) { return box.Overlaps(nook); });
         if (overlapping == nooks.end()) {
           nooks.push_back(nook);
         } else {

@@ -11,14 +11,14 @@ using Stage = DrawItem::Stage;
 constexpr float kClearDepth = 7;  ///< Nothing shows through more water than this; common.glsl has the same figure.
 constexpr std::array<std::string_view, 1 + ShadowMaps::kMaxCascades> kCascadeMacros{"", "CASCADES 1", "CASCADES 2"};
 
-/// The meshes of the scenery and where each stands, in the order of their meshes.
-std::vector<std::pair<const Mesh*, Mat4>> SceneryOf(std::span<const DrawItem> items) {
-  std::vector<std::pair<const Mesh*, Mat4>> scenery;
+/// The meshes of the scenery, where each stands and what shadow it casts, in the order of their meshes.
+ScenePass::SceneryKey KeyOf(std::span<const DrawItem> items) {
+  ScenePass::SceneryKey key;
   for (const DrawItem& item : items) {
-    if (item.isScenery && item.mesh) scenery.emplace_back(item.mesh->get(), item.toWorld);
+    if (item.isScenery && item.mesh) key.emplace_back(item.mesh->get(), item.toWorld, item.shadow);
   }
-  std::ranges::sort(scenery, {}, &std::pair<const Mesh*, Mat4>::first);
-  return scenery;
+  std::ranges::sort(key, {}, [](const auto& piece) { return std::get<0>(piece); });
+  return key;
 }
 
 bool IsVisible(const DrawList& list, Stage stage, const Bounds& bounds) {
@@ -66,9 +66,11 @@ void ScenePass::Prepare(const DrawList& list, const QualityPreset& quality) {
     ++sceneryChanges;
     tracedWaterHeight.reset();
   }
-  TraceShore(list, hasSceneryChanged);
+  // Whatever was foreseen is then either this scenery or past.
+  const bool isForeseen = hasSceneryChanged && std::exchange(foreseenScenery, std::nullopt) == KeyOf(list.Items());
+  TraceShore(list, hasSceneryChanged, isForeseen);
   const Light* sun = FindSun();
-  shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged);
+  shadows.Update(list, sun ? sun->Object().Rotation() : Quat(), quality, hasSceneryChanged, isForeseen);
   if (hasSceneryChanged) shoreAhead.reset();
   if (wasSceneryStill) Foresee(list, quality);
 }
@@ -82,6 +84,7 @@ void ScenePass::Foresee(const DrawList& list, const QualityPreset& quality) {
   const std::vector<DrawItem> items = ItemsOf(coming, meshes);
   if (items.empty()) return;
   shadows.Foresee(items, quality);
+  foreseenScenery = KeyOf(items);
   if (coming.waterHeight) shoreAhead = std::move(coming);
 }
 
@@ -113,13 +116,12 @@ void ScenePass::Rehearse(const DrawList& list) {
   }
 }
 
-/// The scenery changed, so a waterline that was foreseen is either its own or past.
-void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged) {
+void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged, bool isForeseen) {
   std::unique_ptr<ForeseenShore> foreseen = hasSceneryChanged ? std::move(foreseenShore) : nullptr;
   if (!list.water || tracedWaterHeight == list.water->height) return;
   tracedWaterHeight = list.water->height;
-  if (foreseen && foreseen->waterHeight == list.water->height && foreseen->area.min == list.water->shoreArea.min &&
-      foreseen->area.max == list.water->shoreArea.max && foreseen->scenery == SceneryOf(list.Items())) {
+  if (isForeseen && foreseen && foreseen->waterHeight == list.water->height &&
+      foreseen->area == list.water->shoreArea) {
     std::swap(shoreline, foreseen->shoreline);
     return;
   }
@@ -148,8 +150,8 @@ void ScenePass::ForeseeShore(const SceneryAhead::Coming& coming, const DrawList&
   std::vector<SharedMesh> meshes;
   const std::vector<DrawItem> items = ItemsOf(coming, meshes);
   if (items.empty() || !coming.waterHeight || !list.water) return;
-  foreseenShore = std::make_unique<ForeseenShore>(
-      ForeseenShore{.scenery = SceneryOf(items), .waterHeight = *coming.waterHeight, .area = list.water->shoreArea});
+  foreseenShore =
+      std::make_unique<ForeseenShore>(ForeseenShore{.waterHeight = *coming.waterHeight, .area = list.water->shoreArea});
   foreseenShore->shoreline.Trace(items, foreseenShore->waterHeight, foreseenShore->area);
 }
 

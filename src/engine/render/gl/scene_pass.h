@@ -19,6 +19,8 @@ struct FrameConstants;
 /// by it. That gives clear shallows without a copy of the picture or its depth.
 class ScenePass {
  public:
+  using SceneryKey = std::vector<std::tuple<const Mesh*, Mat4, DrawItem::Shadow>>;
+
   ScenePass(ShaderLibrary& shaderLibrary, TextureCache& textureCache);
 
   void Prepare(const DrawList& list, const QualityPreset& quality);  ///< Binds framebuffers of its own.
@@ -46,7 +48,7 @@ class ScenePass {
   void Foresee(const DrawList& list, const QualityPreset& quality);
   static std::vector<DrawItem> ItemsOf(const SceneryAhead::Coming& coming, std::vector<SharedMesh>& meshes);
   void ForeseeShore(const SceneryAhead::Coming& coming, const DrawList& list);
-  void TraceShore(const DrawList& list, bool hasSceneryChanged);
+  void TraceShore(const DrawList& list, bool hasSceneryChanged, bool isForeseen);
   void Clear();
   void BindSharedInputs(const FrameConstants& constants, const DrawList& list);
   void DescribeStillScenery(FrameConstants constants, const DrawList& list);
@@ -64,12 +66,12 @@ class ScenePass {
   /// The waterline of scenery that is about to be shown, with what it was traced for.
   struct ForeseenShore {
     Shoreline shoreline;
-    std::vector<std::pair<const Mesh*, Mat4>> scenery;
     float waterHeight = 0;
     Rect area;
   };
   std::unique_ptr<ForeseenShore> foreseenShore;
   std::optional<SceneryAhead::Coming> shoreAhead;  ///< Whose shadow is drawn already.
+  std::optional<SceneryKey> foreseenScenery;
   GlBuffer frameBlock;
   StillScenery stillScenery;
   uint64_t sceneryChanges = 0;

@@ -47,13 +47,13 @@ void ShadowMaps::Casters::Clear() {
 ShadowMaps::ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore)
     : shaders(shaderLibrary), geometry(geometryStore), isDrawnByProcessor(IsDrawnByProcessor()) {}
 
-void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged) {
+void ShadowMaps::Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged,
+                        bool isSceneryForeseen) {
   const Mat4 toSun = Compose({}, Inverse(sunRotation));
   const bool hasSunTurned = std::exchange(worldToSun, toSun) != toSun;
-  if (hasSceneryChanged || hasSunTurned || maps[0].resolution != quality.shadowMapResolution) {
-    if (!(hasSceneryChanged && TakeForeseen(list, quality.shadowMapResolution))) {
-      DrawScenery(list.Items(), maps[0], quality.shadowMapResolution);
-    }
+  const bool isTaken = hasSceneryChanged && TakeForeseen(isSceneryForeseen, quality.shadowMapResolution);
+  if (!isTaken && (hasSceneryChanged || hasSunTurned || maps[0].resolution != quality.shadowMapResolution)) {
+    DrawScenery(list.Items(), maps[0], quality.shadowMapResolution);
   }
 
   SortIntoCascades(list, quality);
@@ -99,24 +99,14 @@ std::span<uint32_t> ShadowMaps::TakeOutShaded(const DrawItem& item, std::span<ui
 }
 
 void ShadowMaps::Foresee(std::span<const DrawItem> scenery, const QualityPreset& quality) {
-  foreseen.emplace(Foreseen{.worldToSun = worldToSun, .casters = CastersOf(scenery)});
+  foreseen.emplace(Foreseen{.worldToSun = worldToSun});
   DrawScenery(scenery, foreseen->map, quality.shadowMapResolution);
 }
 
-ShadowMaps::SceneryCasters ShadowMaps::CastersOf(std::span<const DrawItem> items) {
-  SceneryCasters casters;
-  for (const DrawItem& item : items) {
-    if (item.shadow == DrawItem::Shadow::Scenery && item.mesh) casters.emplace_back(item.mesh->get(), item.toWorld);
-  }
-  std::ranges::sort(casters, {}, &SceneryCasters::value_type::first);
-  return casters;
-}
-
 /// The scenery changed, so whatever was foreseen is either it or past.
-bool ShadowMaps::TakeForeseen(const DrawList& list, int resolution) {
+bool ShadowMaps::TakeForeseen(bool isSceneryForeseen, int resolution) {
   if (!foreseen) return false;
-  const bool isIt = foreseen->map.resolution == resolution && foreseen->worldToSun == worldToSun &&
-                    foreseen->casters == CastersOf(list.Items());
+  const bool isIt = isSceneryForeseen && foreseen->map.resolution == resolution && foreseen->worldToSun == worldToSun;
   if (isIt) std::swap(maps[0], foreseen->map);
   foreseen.reset();
   return isIt;

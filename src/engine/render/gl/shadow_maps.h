@@ -26,7 +26,9 @@ class ShadowMaps {
 
   ShadowMaps(ShaderLibrary& shaderLibrary, GeometryStore& geometryStore);
 
-  void Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged);
+  /// `isSceneryForeseen`: the scenery changed to that of the last `Foresee`.
+  void Update(const DrawList& list, Quat sunRotation, const QualityPreset& quality, bool hasSceneryChanged,
+              bool isSceneryForeseen);
   /// Draws the shadow of scenery that is about to be shown, under the sun as it is, for `Update` to take.
   void Foresee(std::span<const DrawItem> scenery, const QualityPreset& quality);
 
@@ -50,16 +52,12 @@ class ShadowMaps {
     void Clear();
   };
 
-  /// The meshes that cast the scenery's shadow and where each stands, in the order of their meshes.
-  using SceneryCasters = std::vector<std::pair<const Mesh*, Mat4>>;
   struct Foreseen {
     Map map;
     Mat4 worldToSun;
-    SceneryCasters casters;
   };
 
-  static SceneryCasters CastersOf(std::span<const DrawItem> items);
-  bool TakeForeseen(const DrawList& list, int resolution);
+  bool TakeForeseen(bool isSceneryForeseen, int resolution);
   void DrawScenery(std::span<const DrawItem> items, Map& map, int resolution);
   void SortIntoCascades(const DrawList& list, const QualityPreset& quality);
   void DrawCascade(Map& map, const Casters& casters, int resolution);
