@@ -146,11 +146,13 @@ void GameManager::OnDebugPrevLevel() {
 
 void GameManager::OnDebugNextLevel() { JumpToLevel(CurrentLevel() % GameConstants::MAX_DISPLAY_LEVEL + 1); }
 
-void GameManager::JumpToLevel(int level) const {
+void GameManager::JumpToLevel(int level) {
   if (!levelManager) return;
   // Water that is still on its way would end at the height of the level that is being left.
   if (waterLevelAnimationManager) waterLevelAnimationManager->StopAnimation();
-  levelManager->JumpToLevel(level);
+  levelManager->JumpToLevel(level, [self = Handle<GameManager>(this)] {
+    if (self) self->RetryIfStoneIsGone();
+  });
 }
 
 void GameManager::ApplyDebugValues() {

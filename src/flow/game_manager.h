@@ -83,7 +83,7 @@ class GameManager : public Component {
   void ListenToCamera();
   void OnCameraSwitchComplete();
   void UpdateLevelDisplay();
-  void JumpToLevel(int level) const;
+  void JumpToLevel(int level);
 
   void PayClearRewards(int riskyDiveBonusCount) const;
   void PrepareNextLevelImmediate();
@@ -96,6 +96,7 @@ class GameManager : public Component {
   Routine TakeAdBreakAfterFailure();
   void RestoreNormalTime();
   Routine Retry();
+  void RetryIfStoneIsGone();
   Routine TryShowInterstitial();
 
   std::shared_ptr<AbTests> _abTests;

@@ -293,6 +293,14 @@ void GameManager::RestartCurrentLevel() {
   StartRoutine(Retry());
 }
 
+/// A new cliff's cleanup takes a thrown stone and its detectors, and stops the hand-over to the diver, so that an
+/// attempt which was under way could never end. It begins again at the stand, as after a failure.
+void GameManager::RetryIfStoneIsGone() {
+  const Handle<WaterSplash> water = Scene::Find<WaterSplash>();
+  const bool hasStoneLeftHand = water && water->HasJumpHumanSwitched() && !TableEnables(&LevelTable::skipThrow);
+  if (hasStoneLeftHand && !IsAttemptOver()) RestartCurrentLevel();
+}
+
 Routine GameManager::Retry() {
   // What the cleanup destroyed is gone only once this frame has ended.
   co_await EndOfFrame();

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "flow/utility/launch_math.h"
 #include "playtest/driver.h"
+#include "services/debug/debug_menu_base.h"
 #include "throwing/rock_controller.h"
 
 namespace {
@@ -120,7 +121,8 @@ class Monkey final : public Player {
   bool Play(Driver& driver) override {
     if (OneIn(driver.View().IsMenuOpen() ? 2 : 50)) TapAnyButton(driver);
 
-    const Vec2 start = Anywhere();
+    Vec2 start = Anywhere();
+    while (IsOnSaveReset(start)) start = Anywhere();
     if (OneIn(10))
       Input::Current().OnPointerDown(Pointer::kMouse, start);  // Down and up within one frame.
     else
@@ -138,9 +140,17 @@ class Monkey final : public Player {
     for (const Handle<Button> button : Scene::FindAll<Button>()) {
       const Vec2 center = UiRect::ScreenRectOf(button->Object()).Center();
       const Handle<SceneObject> foremost = Ui::ObjectAt(center);
-      if (foremost && foremost->IsWithin(button->Object())) buttons.push_back(center);
+      if (foremost && foremost->IsWithin(button->Object()) && !IsOnSaveReset(center)) buttons.push_back(center);
     }
     if (!buttons.empty()) driver.Tap(buttons[random.Range(0, static_cast<int>(buttons.size()))]);
+  }
+
+  /// Resetting the saved game asks for a restart of the application, which a playtest cannot give.
+  static bool IsOnSaveReset(Vec2 point) {
+    const Handle<Tavix::DebugMenuBase> menu = Scene::Find<Tavix::DebugMenuBase>(Inactive::Include);
+    if (!menu || !menu->Visible() || !menu->resetSaveDataButton) return false;
+    const Handle<SceneObject> foremost = Ui::ObjectAt(point);
+    return foremost && foremost->IsWithin(menu->resetSaveDataButton->Object());
   }
 
   void Gesture(Driver& driver, Vec2 start) {

@@ -102,13 +102,13 @@ void LevelManager::StepToNextLevel() {
   currentLevelIndex = CalculateNextLevelIndex();
 }
 
-void LevelManager::JumpToLevel(int targetLevel) {
+void LevelManager::JumpToLevel(int targetLevel, std::function<void()> onStageCleared) {
   if (targetLevel < 1 || targetLevel > kLastLevel) {
     return Log::Warning("⚠️ 無効なレベル番号: {}。範囲は 1～{} です。", targetLevel, kLastLevel);
   }
   if (TotalLevels() == 0) return ReportNoLevels();
   SetLevel(targetLevel);
-  LoadCurrentLevel();
+  LoadCurrentLevel(std::move(onStageCleared));
 }
 
 void LevelManager::ResetGame() {

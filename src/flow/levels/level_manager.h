@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,8 +57,9 @@ class LevelManager : public Component {
   bool TryAdvanceWithPreloadedCliff();
   /// Has the shadow of the next level's cliff drawn while this level's end is shown, when that cliff waits ready.
   void ForeseeNextCliff() const;
-  void AdvanceToNextLevel();          ///< The load goes on over the next frames.
-  void JumpToLevel(int targetLevel);  ///< Saves nothing.
+  void AdvanceToNextLevel();  ///< The load goes on over the next frames.
+  /// Saves nothing. When the level has another cliff, `onStageCleared` runs as soon as its load has cleared the stage.
+  void JumpToLevel(int targetLevel, std::function<void()> onStageCleared = {});
   void ResetLevel() { LoadCurrentLevel(); }
   void ResetGame();
   void CompleteLevel() { isLevelComplete = true; }
@@ -86,11 +88,12 @@ class LevelManager : public Component {
   int CalculateNextLevelIndex() const;
   void SaveProgress();
 
-  void LoadCurrentLevel();
-  Routine LoadLevel(std::shared_ptr<const LevelData> data, RoutineHandle earlierLoad);
-  Routine ReplaceCliff(std::shared_ptr<const LevelData> data);
+  void LoadCurrentLevel(std::function<void()> onStageCleared = {});
+  Routine LoadLevel(std::shared_ptr<const LevelData> data, RoutineHandle earlierLoad,
+                    std::function<void()> onStageCleared);
+  Routine ReplaceCliff(std::shared_ptr<const LevelData> data, std::function<void()> onStageCleared);
   Routine SpawnCliffAsync(std::shared_ptr<const LevelData> data);
-  Routine ClearOldCliff(Handle<SceneObject> oldCliff);
+  Routine ClearOldCliff(Handle<SceneObject> oldCliff, std::function<void()> onStageCleared);
   Routine PreloadNextCliffAsync();
   bool HasPreloadedCliffOf(const LevelData& data) const;
   void ForgetPreloadedCliff();

@@ -28,13 +28,14 @@ void CleanStage() {
 
 }  // namespace
 
-void LevelManager::LoadCurrentLevel() {
+void LevelManager::LoadCurrentLevel(std::function<void()> onStageCleared) {
   const std::shared_ptr<const LevelData> data = GetCurrentLevelData();
   if (!data) return Log::Error("❌ Level {} のデータが見つかりません", actualLevel);
-  load = StartRoutine(LoadLevel(data, load));
+  load = StartRoutine(LoadLevel(data, load, std::move(onStageCleared)));
 }
 
-Routine LevelManager::LoadLevel(std::shared_ptr<const LevelData> data, RoutineHandle earlierLoad) {
+Routine LevelManager::LoadLevel(std::shared_ptr<const LevelData> data, RoutineHandle earlierLoad,
+                                std::function<void()> onStageCleared) {
   // Two loads side by side would each leave a cliff.
   if (earlierLoad.IsRunning()) co_await earlierLoad;
 
@@ -44,7 +45,7 @@ Routine LevelManager::LoadLevel(std::shared_ptr<const LevelData> data, RoutineHa
     PresentCliff(*currentCliff, *data);
     SetUpHappenings();
   } else {
-    co_await ReplaceCliff(data);
+    co_await ReplaceCliff(data, std::move(onStageCleared));
   }
   co_await NextFrame();
 
@@ -57,7 +58,7 @@ Routine LevelManager::LoadLevel(std::shared_ptr<const LevelData> data, RoutineHa
   StartLevel();
 }
 
-Routine LevelManager::ReplaceCliff(std::shared_ptr<const LevelData> data) {
+Routine LevelManager::ReplaceCliff(std::shared_ptr<const LevelData> data, std::function<void()> onStageCleared) {
   const Handle<SceneObject> oldCliff = std::exchange(currentCliff, {});
   if (HasPreloadedCliffOf(*data)) {
     PresentPreloadedCliff(*data);
@@ -66,7 +67,7 @@ Routine LevelManager::ReplaceCliff(std::shared_ptr<const LevelData> data) {
   }
   Hide(oldCliff);
   co_await NextFrame();
-  co_await ClearOldCliff(oldCliff);
+  co_await ClearOldCliff(oldCliff, std::move(onStageCleared));
 }
 
 Routine LevelManager::SpawnCliffAsync(std::shared_ptr<const LevelData> data) {
@@ -83,8 +84,9 @@ Routine LevelManager::SpawnCliffAsync(std::shared_ptr<const LevelData> data) {
   PresentCliff(MakeInactiveCliff(cliff.Result(), *data), *data);
 }
 
-Routine LevelManager::ClearOldCliff(Handle<SceneObject> oldCliff) {
+Routine LevelManager::ClearOldCliff(Handle<SceneObject> oldCliff, std::function<void()> onStageCleared) {
   CleanStage();
+  if (onStageCleared) onStageCleared();
   co_await NextFrame();
   if (oldCliff) oldCliff->DestroyNow();
   co_await NextFrame();

@@ -75,6 +75,8 @@ class WaterSplash : public Component {
 
   // The two figures
   void StartJumpHumanActivation();  ///< Once per attempt.
+  /// From the throw (or the start of a level without one) until the reset to stand.
+  bool HasJumpHumanSwitched() const { return hasJumpHumanSwitched; }
   void ReinitializeSkipThrowMode();
   void ResetPlayerToStand();
 

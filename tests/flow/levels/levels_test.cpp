@@ -142,6 +142,22 @@ TEST_F(LevelsTest, ADebugJumpDuringTheWaterAnimationEndsAtItsOwnHeight) {
   EXPECT_EQ(WaterHeight(), -5);
 }
 
+TEST_F(LevelsTest, ADebugJumpToAnotherCliffDuringAnAttemptStartsItAgainAtTheStand) {
+  // From the moment the stone leaves the hand until just before the diver is shown. Nothing is saved, so each launch
+  // begins at level 1 again.
+  for (const float delay : {0.0f, 0.3f, 0.65f}) {
+    SCOPED_TRACE(fmt::format("{} s after the throw", delay));
+    Launch(TableWith({{"B"}}));
+    ASSERT_TRUE(driver->ThrowStone({0, 0.6f}));
+    RunSeconds(delay);
+    SystemService::Instance->OnNextLevelButton();
+    RunUntilAttempt();
+    EXPECT_EQ(Level(), 2);
+    EXPECT_EQ(CurrentPhase(), Phase::ReadyToThrow);
+    ThrowStone();  // And on to the diver and the goal.
+  }
+}
+
 TEST_F(LevelsTest, QuickJumpsLeaveOneCliffAndSpareTheStoneInHand) {
   Launch(TableWith({{"A"}, {"B"}, {"A", -30}, {"A"}}));
   const Handle<SceneObject> stone = StoneInHand();
