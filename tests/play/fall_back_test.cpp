@@ -113,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         LyingBody{11, {-12.15f, -57.63f, 8.46f}, "on a ledge against a column, off to the side out to sea"},
         LyingBody{4, {14.23f, -35.44f, 13.37f}, "over the brink of a column's top, against the next one, out to sea"},
         LyingBody{17, {-2.75f, -117.73f, 56.91f}, "on a floe beyond the farthest goal"},
-        LyingBody{18, {-1.14f, -123.71f, 49.65f}, "on a floe as far out as the farthest goals"}),
+        LyingBody{18, {-1.14f, -123.71f, 49.65f}, "on a floe as far out as the farthest goals"},
+        LyingBody{1, {-14.88f, -24.53f, 22.60f}, "on the shore just beside the fan of the throws"},
+        LyingBody{5, {-4.26f, -34.92f, 30.22f}, "in a tree's crown against a house wall, over the throws"},
+        LyingBody{6, {-7.52f, -27.18f, 32.23f}, "on a house's eave, propped against a tree's crown, over the throws"}),
     [](const testing::TestParamInfo<LyingBody>& info) {
       return "Level" + std::to_string(info.param.level) + "_" + std::to_string(info.index);
     });

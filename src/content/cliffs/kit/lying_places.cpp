@@ -21,10 +21,11 @@ constexpr float kLayerGap = 3;
 constexpr int kSparingSamples = 6;  // Along each side of a box, where it is asked whether it is spared.
 constexpr float kStrip = 2;  // Metres along z of the strips in which a box is cut back: the fan widens by 1.2 in one.
 constexpr float kWithinARound = 0.7f;  // Of a round thing's width: the side of the square within its outline.
-// Metres between the rock of two columns, narrower than a body: one that lies across the brink of either, over the gap,
-// rests against the other and does not fall on. From the other, it reaches as far onto the top as its length.
+// Metres between two things that rise, narrower than a body: one that lies across the brink of either, over the gap,
+// rests against the other and does not fall on. From the other, it reaches as far onto the first as its length.
 constexpr float kNarrowGap = 1;
 constexpr float kAcrossTheGap = 2;
+constexpr float kBodyHeight = 1.8f;  // Metres: a thing lower than a body that stands holds none up against another.
 
 float Footprint(const Bounds& box) { return box.Size().x * box.Size().z; }
 
@@ -202,6 +203,17 @@ float GapBetween(const Bounds& one, const Bounds& other) {
   return Length(Vec2(gap.x, gap.z));
 }
 
+/// Adds a nook that is not empty, one with any that it overlaps.
+void Gather(std::vector<Bounds>& nooks, const Bounds& nook) {
+  if (nook.min.x >= nook.max.x || nook.min.z >= nook.max.z) return;
+  const auto overlapping = std::ranges::find_if(nooks, [&](const Bounds& box) { return box.Overlaps(nook); });
+  if (overlapping == nooks.end()) {
+    nooks.push_back(nook);
+  } else {
+    overlapping->Enclose(nook);
+  }
+}
+
 /// Adds the parts of `box` that no corner of is spared, in strips across that widen away from the stand, as the fan
 /// that it is cut back from does.
 void AddCutBack(std::vector<Bounds>& boxes, const Bounds& box, const std::function<bool(Vec3)>& isSpared) {
@@ -278,16 +290,31 @@ std::vector<Bounds> PlacesAgainst(const std::vector<Bounds>& things, float water
         }
         const Bounds nook{WithY(glm::max(top.min, other.min - across), top.min.y),
                           WithY(glm::min(top.max, other.max + across), top.max.y)};
-        if (nook.min.x >= nook.max.x || nook.min.z >= nook.max.z) continue;
-        const auto overlapping = std::ranges::find_if(nooks, [&](const Bounds& box) { return box.Overlaps(nook); });
-        if (overlapping == nooks.end()) {
-          nooks.push_back(nook);
-        } else {
-          overlapping->Enclose(nook);
-        }
+        Gather(nooks, nook);
       }
       for (const Bounds& nook : nooks) AddCutBack(boxes, nook, isSpared);
     }
+  }
+  return boxes;
+}
+
+std::vector<Bounds> PlacesBeside(const std::vector<Bounds>& things, const std::vector<Bounds>& walls, float waterLine,
+                                 Vec2 corner, float width, const std::function<bool(Vec3)>& isSpared) {
+  const Rect area{corner, corner + width};
+  const Vec3 hanging(kHanging, 0, kHanging);
+  const Vec3 across(kAcrossTheGap, 0, kAcrossTheGap);
+  std::vector<Bounds> boxes;
+  for (const Bounds& thing : things) {
+    if (!IsLookedAt(thing, waterLine, area) || thing.Size().y < kBodyHeight) continue;
+    // From its foot up: below that, a body lies on the ground, where the ground's own places hold it.
+    const Bounds over{thing.min - hanging, thing.max + hanging + kUp * kAbove};
+    std::vector<Bounds> nooks;
+    for (const Bounds& wall : walls) {
+      if (wall.max.y < thing.min.y + kAbove || GapBetween(thing, wall) > kNarrowGap) continue;
+      Gather(nooks, {WithY(glm::max(over.min, wall.min - across), over.min.y),
+                     WithY(glm::min(over.max, wall.max + across), over.max.y)});
+    }
+    for (const Bounds& nook : nooks) AddCutBack(boxes, nook, isSpared);
   }
   return boxes;
 }

@@ -33,6 +33,14 @@ std::vector<Bounds> PlacesOver(const std::vector<Bounds>& things, float waterLin
 std::vector<Bounds> PlacesAgainst(const std::vector<Bounds>& things, float waterLine, Vec2 corner, float width,
                                   const std::function<bool(Vec3)>& isSpared);
 
+/// Boxes over things taller than a body in which one may be caught, whose bounds are given from above the ground (the
+/// crowns of the plants), where a wall of something that stands beside one (a house, a crane) rises above its foot
+/// closer than a body falls through: a body caught in that part of it, or lying on the other over it, rests against the
+/// one and does not fall on. Each reaches as far into the thing as a body is long, from its foot to a little above it
+/// and beyond its brink, cut back from wherever `isSpared` holds.
+std::vector<Bounds> PlacesBeside(const std::vector<Bounds>& things, const std::vector<Bounds>& walls, float waterLine,
+                                 Vec2 corner, float width, const std::function<bool(Vec3)>& isSpared);
+
 /// The box over the top of a thing afloat, whose bounds are given with the water at 0, as far in from its rim as a
 /// body lies on it whole: a diver who enters the water just beside it does not touch the box.
 Bounds PlaceAfloat(const Bounds& thing);

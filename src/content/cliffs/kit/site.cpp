@@ -156,7 +156,9 @@ void Site::LavaPool(Vec2 place, float radius) {
 void Site::Put(Shape model, Vec2 place, Placing placing) { PutAt(std::move(model), Ground(place), placing); }
 
 void Site::PutAt(Shape model, Vec3 position, Placing placing) {
-  relief.Add(solids.Add(std::move(Place(model, position, placing))), false);
+  const Shape& put = solids.Add(std::move(Place(model, position, placing)));
+  relief.Add(put, false);
+  props.push_back(put.Extent());
 }
 
 void Site::PlantAt(Plant plant, Vec2 place, float scale) {

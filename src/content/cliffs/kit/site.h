@@ -124,6 +124,7 @@ class Site {
   std::vector<Crag> columns;
   Shape rock;
   MeshBuilder solids;          ///< What stands on the rock.
+  std::vector<Bounds> props;   ///< Around each thing that is put there, such as a house.
   MeshBuilder growth;          ///< Plants: as solid, but a body that comes down under a crown lies on the ground.
   std::vector<Bounds> crowns;  ///< Around each plant, above the ground.
   MeshBuilder trimming;        ///< Too fine to collide with or to cast a shadow.

@@ -63,6 +63,9 @@ bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2
 /// 30° to either side, and a goal's width beside it.
 bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + 0.58f * point.z; }
 
+/// Where the goals themselves lie at the water's edge: the throws' fan, without the goal's width beside it.
+bool IsInTheFan(Vec3 point) { return point.z > 0 && std::abs(point.x) < 0.58f * point.z; }
+
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
 struct Area {
   Vec2 corner;
@@ -174,8 +177,10 @@ Builder Site::Finish() {
   ShadeRock();
   solids.Add(std::move(rock));
   const Area area = AreaFor(sea);
-  const auto isLowAboveTheGoals = [highLand = sea + kHighLand](Vec3 point) {
-    return IsAboveTheGoals(point) && point.y < highLand;
+  // Only the shore within the fan: its reach from the water is a goal's width already, and beside the fan it would take
+  // in land that no goal reaches.
+  const auto isLowInTheFan = [highLand = sea + kHighLand](Vec3 point) {
+    return IsInTheFan(point) && point.y < highLand;
   };
   // The ledges and the crowns first, which need no margin from their brinks where no body falls on into a goal; the
   // map of the bare ground then covers only what they leave. A stone that glances off rock may make a goal anywhere
@@ -192,6 +197,10 @@ Builder Site::Finish() {
   for (const Bounds& box : PlacesOver(crowns, sea + kDryLand, area.corner, area.width, isNearTheGoals)) {
     onLand.push_back(box);
   }
+  // Near the goals too, where a crown stands against a house or the like: a body held between them falls on nowhere.
+  for (const Bounds& box : PlacesBeside(crowns, props, sea + kDryLand, area.corner, area.width, IsAroundTheStand)) {
+    onLand.push_back(box);
+  }
   const auto isHeld = [&onLand](Vec3 ground) {
     return std::ranges::any_of(
         onLand, [&](const Bounds& box) { return box.Contains(ground) && box.Contains(ground + kUp * kHips); });
@@ -200,13 +209,13 @@ Builder Site::Finish() {
   // about on it for good.
   const auto isLeftClear = [&](Vec3 point) { return IsAroundTheStand(point) || isHeld(point); };
   const std::vector<Bounds> onMap = LyingPlaces(solids.All(), sea + kDryLand, area.corner, area.width,
-                                                {.always = isLeftClear, .byTheShore = isLowAboveTheGoals});
+                                                {.always = isLeftClear, .byTheShore = isLowInTheFan});
   onLand.insert(onLand.end(), onMap.begin(), onMap.end());
   // What the water bares on the lower levels, for the levels that bare it.
   std::vector<Bounds> onShore =
       LyingPlaces(solids.All(), ebb + kDryLand, area.corner, area.width,
                   {.always = [&](Vec3 point) { return point.y > sea + kDryLand || isLeftClear(point); },
-                   .byTheShore = isLowAboveTheGoals});
+                   .byTheShore = isLowInTheFan});
   solids.Add(std::move(growth.All()));
   // A floe is too small for the map's cells, and a body on one has failed wherever it floats.
   std::vector<Bounds> onWater = LyingPlaces(afloat.All(), kDryLand, area.corner, area.width, {});
