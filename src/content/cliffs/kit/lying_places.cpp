@@ -19,7 +19,9 @@ constexpr float kHanging = 0.5f;    // Metres beyond a ledge's brink and below i
 constexpr float kLikeFootprints = 1.6f;
 constexpr float kLayerGap = 3;
 constexpr int kSparingSamples = 6;  // Along each side of a box, where it is asked whether it is spared.
-constexpr float kStrip = 2;  // Metres along z of the strips in which a box is cut back: the fan widens by 1.2 in one.
+// Metres along z of the strips in which a box is cut back. The fan widens by 1.2 in one, and the dives' 45° by 2:
+// beside that, up to as much of a ledge may be left uncovered.
+constexpr float kStrip = 2;
 constexpr float kWithinARound = 0.7f;  // Of a round thing's width: the side of the square within its outline.
 // Metres between two things that rise, narrower than a body: one that lies across the brink of either, over the gap,
 // rests against the other and does not fall on. From the other, it reaches as far onto the first as its length.
