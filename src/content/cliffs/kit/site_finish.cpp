@@ -19,6 +19,7 @@ constexpr Color kLavaLight{0.75f, 0.2f, -0.25f, 0};
 constexpr float kDryLand = 0.4f;  // Metres above high water, from where a diver who lies on the ground has failed.
 constexpr float kHips = 0.4f;     // Metres over the ground, as high as a box must reach that holds a body lying there.
 constexpr float kHighLand = 3;    // The same above the goals, where land lower than this may pass a body on to one.
+constexpr float kFanSlope = 0.58f;  // tan 30°: how far across the throws' fan reaches for each metre out to sea.
 
 /// A mesh that stones and divers strike.
 struct Surface {
@@ -61,10 +62,10 @@ bool IsWhereTheDivesGo(Vec3 point) { return point.z > 0 && std::abs(point.x) < 2
 
 /// Where a body that rolls off a brink, or tumbles on over low land, may still come down in a goal: the throws' fan of
 /// 30° to either side, and a goal's width beside it.
-bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + 0.58f * point.z; }
+bool IsAboveTheGoals(Vec3 point) { return point.z > 0 && std::abs(point.x) < kGoalRadius + kFanSlope * point.z; }
 
 /// Where the goals themselves lie at the water's edge: the throws' fan, without the goal's width beside it.
-bool IsInTheFan(Vec3 point) { return point.z > 0 && std::abs(point.x) < 0.58f * point.z; }
+bool IsInTheFan(Vec3 point) { return point.z > 0 && std::abs(point.x) < kFanSlope * point.z; }
 
 /// Under the land and the water alike, all that is looked at for a place to lie: as far as a diver is flung.
 struct Area {
