@@ -3,6 +3,15 @@
 #include "engine/physics/rigid_body.h"
 #include "flow/game_manager.h"
 
+namespace {
+
+// A body that has stayed this near one spot for this long has stuck as surely as one that lies still, however it is
+// pushed about there: a fall to the water leaves it in a second, and a body that rolls or slides on goes farther.
+constexpr float kHeldReach = 1;    // Metres.
+constexpr float kHeldSeconds = 3;  // Of game time.
+
+}  // namespace
+
 void JumpHumanStuckDetector::OnCreate() {
   monitoredRigidbody = Object().Get<RigidBody>();
   if (monitoredRigidbody) currentTarget = MonitoringTarget::NormalHuman;
@@ -22,6 +31,8 @@ Routine JumpHumanStuckDetector::BeginAfterDelay() {
 
   isMonitoring = true;
   stillness.Restart(monitoredRigidbody->Object().Position());
+  heldAt = monitoredRigidbody->Object().Position();
+  heldSince = Time::Now();
 }
 
 void JumpHumanStuckDetector::StopMonitoring() {
@@ -50,10 +61,14 @@ void JumpHumanStuckDetector::ResetStuckDetector() {
 void JumpHumanStuckDetector::OnFrame() {
   if (!isMonitoring || hasTriggeredFailed || !monitoredRigidbody) return;
 
-  const bool isStill =
-      stillness.Observe(monitoredRigidbody->Object().Position(), Length(monitoredRigidbody->Velocity()),
-                        {stuckVelocityThreshold, stuckDistanceThreshold, positionCheckInterval});
-  if (isStill && stillness.Seconds() >= stuckTimeThreshold) OnStuck();
+  const Vec3 position = monitoredRigidbody->Object().Position();
+  const bool isStill = stillness.Observe(position, Length(monitoredRigidbody->Velocity()),
+                                         {stuckVelocityThreshold, stuckDistanceThreshold, positionCheckInterval});
+  if (Distance(position, heldAt) > kHeldReach) {
+    heldAt = position;
+    heldSince = Time::Now();
+  }
+  if ((isStill && stillness.Seconds() >= stuckTimeThreshold) || Time::Since(heldSince) >= kHeldSeconds) OnStuck();
 }
 
 void JumpHumanStuckDetector::OnStuck() {

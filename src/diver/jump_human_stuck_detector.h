@@ -37,4 +37,8 @@ class JumpHumanStuckDetector : public Component {
   bool isMonitoring = false;
   bool hasTriggeredFailed = false;
   StillnessTimer stillness;
+  // Where the body has stayed near since when: one that the player keeps pushing is never slow for long, yet held
+  // against the rock it goes nowhere.
+  Vec3 heldAt;
+  double heldSince = 0;
 };

@@ -51,6 +51,41 @@ TEST_F(CliffStrikeTest, TheRagdollTakesOverAndFailsWhenItComesToRest) {
   EXPECT_THAT(SoundsPlayed(), Not(Contains("humanInWater")));
 }
 
+TEST_F(CliffStrikeTest, ARagdollPushedToAndFroWithoutPauseFailsWhereItLies) {
+  // A notch in the rock, walled about, that holds the body wherever it is pushed.
+  constexpr Vec3 kNotch{0.2f, 0, 5};
+  const auto furnish = [kNotch](SceneObject& cliff) {
+    AddBlock(cliff, kNotch + kDown, {5, 2, 5});
+    for (const float side : {-2.5f, 2.5f}) {
+      AddBlock(cliff, kNotch + Vec3(side, 1, 0), {1, 2, 5});
+      AddBlock(cliff, kNotch + Vec3(0, 1, side), {5, 2, 1});
+    }
+  };
+  Launch({{"skipThrow"}, -44, furnish});
+  std::optional<Phase> result;
+  float farthest = 0;
+  driver->afterFrame = [&] {
+    if (result) return;
+    if (View().IsAttemptOver()) result = CurrentPhase();
+    if (CurrentPhase() == Phase::Ragdoll) farthest = std::max(farthest, Distance(Hips().Position(), kNotch));
+  };
+  DiveAt(kNotch);
+  RunUntilPhase(Phase::Ragdoll);
+
+  // Never slow for long, and never far from where it came down.
+  const double pushedSince = Time::Now();
+  for (float way = -1; !result && Time::Since(pushedSince) < 10; way = -way) {
+    driver->Press(kFinger);
+    driver->MoveTo(kFinger + Vec2(300 * way, 0), 3);
+    driver->Release();
+    driver->RunSeconds(0.07f);
+  }
+  ASSERT_TRUE(result) << "the body is still pushed about";
+  EXPECT_EQ(*result, Phase::Failed);
+  EXPECT_LT(Time::Since(pushedSince), 5);
+  EXPECT_LT(farthest, 3);
+}
+
 TEST_F(CliffStrikeTest, WithoutAThrowTheWaterClearsUnlessTheCliffWasStruck) {
   Launch({{"skipThrow", kAimed}, -44, AddWall});
   Crash();
