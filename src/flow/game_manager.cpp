@@ -150,9 +150,7 @@ void GameManager::JumpToLevel(int level) {
   if (!levelManager) return;
   // Water that is still on its way would end at the height of the level that is being left.
   if (waterLevelAnimationManager) waterLevelAnimationManager->StopAnimation();
-  levelManager->JumpToLevel(level, [self = Handle<GameManager>(this)] {
-    if (self) self->RetryIfStoneIsGone();
-  });
+  levelManager->JumpToLevel(level, RetryIfStoneIsGoneOnceStageCleared());
 }
 
 void GameManager::ApplyDebugValues() {

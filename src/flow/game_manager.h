@@ -97,6 +97,7 @@ class GameManager : public Component {
   void RestoreNormalTime();
   Routine Retry();
   void RetryIfStoneIsGone();
+  std::function<void()> RetryIfStoneIsGoneOnceStageCleared();
   Routine TryShowInterstitial();
 
   std::shared_ptr<AbTests> _abTests;

@@ -189,7 +189,10 @@ Routine GameManager::FinishClear(float displayTime) {
 
 void GameManager::AdvanceLevel() {
   if (levelManager) {
-    if (!levelManager->TryAdvanceWithPreloadedCliff()) levelManager->AdvanceToNextLevel();
+    // A cliff that is still being built takes the stage from the next attempt, whose stone may be thrown by then.
+    if (!levelManager->TryAdvanceWithPreloadedCliff()) {
+      levelManager->AdvanceToNextLevel(RetryIfStoneIsGoneOnceStageCleared());
+    }
     currentLevel = levelManager->CurrentLevel();
   }
   if (BallManager::Instance) BallManager::Instance->OnStageChanged(currentLevel);
@@ -299,6 +302,12 @@ void GameManager::RetryIfStoneIsGone() {
   const Handle<WaterSplash> water = Scene::Find<WaterSplash>();
   const bool hasStoneLeftHand = water && water->HasJumpHumanSwitched() && !TableEnables(&LevelTable::skipThrow);
   if (hasStoneLeftHand && !IsAttemptOver()) RestartCurrentLevel();
+}
+
+std::function<void()> GameManager::RetryIfStoneIsGoneOnceStageCleared() {
+  return [self = Handle<GameManager>(this)] {
+    if (self) self->RetryIfStoneIsGone();
+  };
 }
 
 Routine GameManager::Retry() {

@@ -90,9 +90,9 @@ bool LevelManager::TryAdvanceWithPreloadedCliff() {
   return true;
 }
 
-void LevelManager::AdvanceToNextLevel() {
+void LevelManager::AdvanceToNextLevel(std::function<void()> onStageCleared) {
   StepToNextLevel();
-  LoadCurrentLevel();
+  LoadCurrentLevel(std::move(onStageCleared));
   SaveProgress();
   RefreshEconomyButtons();
 }

@@ -57,7 +57,9 @@ class LevelManager : public Component {
   bool TryAdvanceWithPreloadedCliff();
   /// Has the shadow of the next level's cliff drawn while this level's end is shown, when that cliff waits ready.
   void ForeseeNextCliff() const;
-  void AdvanceToNextLevel();  ///< The load goes on over the next frames.
+  /// The load goes on over the next frames. When the level has another cliff, `onStageCleared` runs as soon as its
+  /// load has cleared the stage.
+  void AdvanceToNextLevel(std::function<void()> onStageCleared = {});
   /// Saves nothing. When the level has another cliff, `onStageCleared` runs as soon as its load has cleared the stage.
   void JumpToLevel(int targetLevel, std::function<void()> onStageCleared = {});
   void ResetLevel() { LoadCurrentLevel(); }

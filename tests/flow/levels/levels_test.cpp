@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/renderers/mesh_renderer.h"
 #include "flow/water/water_level_animation_manager.h"
 #include "services/hypercasual/system_service.h"
@@ -156,6 +158,44 @@ TEST_F(LevelsTest, ADebugJumpToAnotherCliffDuringAnAttemptStartsItAgainAtTheStan
     EXPECT_EQ(CurrentPhase(), Phase::ReadyToThrow);
     ThrowStone();  // And on to the diver and the goal.
   }
+}
+
+TEST_F(LevelsTest, AStoneThrownBeforeTheNextCliffIsBuiltStartsTheAttemptAgainAtTheStand) {
+  // Frames that do not wait for the background's work, and take a little time of their own as a picture does.
+  host.setup.isRepeatable = false;
+  Relaunch();
+  const auto runUntil = [this](const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 3000 && !condition(); ++frame) {
+      RunFrames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  };
+  Provide(TableWith({{"B"}}));
+  LaunchGame();
+  driver.emplace(*engine);
+  ASSERT_TRUE(runUntil([&] { return CurrentPhase() == Phase::ReadyToThrow && !Levels().IsLoading(); }));
+  ASSERT_THAT(CliffNames(), ElementsAre("Cliff_Level_1", "Cliff_Preloaded"));
+
+  // The next cliff is not built by the end of the clear, so the stone of its first attempt is in the hand, and may be
+  // thrown, before the old cliff goes.
+  const auto isBuilt = std::make_shared<std::atomic<bool>>(false);
+  Assets::RegisterSlowTemplate("Test/B", [isBuilt]() -> Builder {
+    while (!*isBuilt) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return [](SceneObject& cliff) { AddBlock(cliff, kStand + Vec3(0, -0.1f, -2), {4, 0.2f, 4.8f}); };
+  });
+  Levels().cliffParent->Children().back()->DestroyNow();
+  Game().OnLevelComplete();
+  const bool isThrown = runUntil([&] { return Level() == 2 && CurrentPhase() == Phase::ReadyToThrow; }) &&
+                        driver->ThrowStone({0, 0.6f});
+  RunSeconds(0.3f);
+  const bool wasLoading = Levels().IsLoading();
+  *isBuilt = true;
+  ASSERT_TRUE(isThrown && wasLoading);
+
+  EXPECT_TRUE(runUntil([&] { return CurrentPhase() == Phase::ReadyToThrow && !Levels().IsLoading(); }));
+  EXPECT_EQ(Level(), 2);
+  ThrowStone();  // And on to the diver and the goal.
 }
 
 TEST_F(LevelsTest, QuickJumpsLeaveOneCliffAndSpareTheStoneInHand) {
