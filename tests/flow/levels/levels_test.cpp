@@ -186,8 +186,8 @@ TEST_F(LevelsTest, AStoneThrownBeforeTheNextCliffIsBuiltStartsTheAttemptAgainAtT
   });
   Levels().cliffParent->Children().back()->DestroyNow();
   Game().OnLevelComplete();
-  const bool isThrown = runUntil([&] { return Level() == 2 && CurrentPhase() == Phase::ReadyToThrow; }) &&
-                        driver->ThrowStone({0, 0.6f});
+  const bool isThrown =
+      runUntil([&] { return Level() == 2 && CurrentPhase() == Phase::ReadyToThrow; }) && driver->ThrowStone({0, 0.6f});
   RunSeconds(0.3f);
   const bool wasLoading = Levels().IsLoading();
   *isBuilt = true;
