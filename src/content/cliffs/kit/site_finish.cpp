@@ -34,8 +34,14 @@ struct Surface {
   }
 };
 
-void AddTrimming(SceneObject& parent, const SharedMesh& mesh, SharedMaterial material = nullptr) {
-  if (mesh) AddMesh(parent.AddChild("Trimming"), mesh, std::move(material)).castsShadows = false;
+/// Small things that cast no shadow. The plants and stones on the land are kept with the scenery, which a camera that
+/// stands still does not draw again; streams and lava, which run into the sea, and what floats are not, so that the sea
+/// does not foam around them.
+void AddTrimming(SceneObject& parent, const SharedMesh& mesh, bool isScenery, SharedMaterial material = nullptr) {
+  if (!mesh) return;
+  MeshRenderer& renderer = AddMesh(parent.AddChild("Trimming"), mesh, std::move(material));
+  renderer.castsShadows = false;
+  renderer.isScenery = isScenery;
 }
 
 /// A ball that bulges a little out of the lava.
@@ -231,12 +237,12 @@ Builder Site::Finish() {
   const Builder land = [ground = Surface{Build(solids)}, trim = Build(trimming),
                         glowing = Build(unlit)](SceneObject& object) {
     ground.AddTo(object).isScenery = true;
-    AddTrimming(object, trim);
-    AddTrimming(object, glowing, Material::Unlit());
+    AddTrimming(object, trim, /*isScenery=*/true);
+    AddTrimming(object, glowing, /*isScenery=*/false, Material::Unlit());
   };
   const Builder water = [rafts = Surface{Build(afloat)}, flotsam = Build(adrift)](SceneObject& object) {
     if (rafts.mesh) rafts.AddTo(object).castsShadows = false;
-    AddTrimming(object, flotsam);
+    AddTrimming(object, flotsam, /*isScenery=*/false);
   };
   const Tide::Setup tide{palette.sea, Troupe(craft, {}), Troupe(swimmers, {}), Troupe(divers, kStandPosition)};
   return [land, water, tide, onLand = std::move(onLand), onShore = std::move(onShore), onWater = std::move(onWater),
