@@ -92,12 +92,17 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   const FrameConstants constants(list, shadows);
-  BindSharedInputs(constants, list);
+  BindSharedInputs(constants);
+  isShoreBound = false;
   DescribeStillScenery(constants, list);
   const bool hasStillScenery = DrawStillScenery(list, into);
   Queue(list);
-  for (const Queued& queued : queue) DrawItemOf(list, *queued.item, hasStillScenery);
+  for (const Queued& queued : queue) {
+    if (queued.stage == Stage::Water && !isShoreBound) BindShore();
+    DrawItemOf(list, *queued.item, hasStillScenery);
+  }
   stillScenery.Finish();
+  shoreTracing.Await();  // It reads the list, which the next picture fills anew.
 }
 
 void ScenePass::Rehearse(const DrawList& list) {
@@ -117,6 +122,7 @@ void ScenePass::Rehearse(const DrawList& list) {
 }
 
 void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged, bool isForeseen) {
+  shoreTracing.Await();
   std::unique_ptr<ForeseenShore> foreseen = hasSceneryChanged ? std::move(foreseenShore) : nullptr;
   if (!list.water || tracedWaterHeight == list.water->height) return;
   tracedWaterHeight = list.water->height;
@@ -125,7 +131,9 @@ void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged, bool is
     std::swap(shoreline, foreseen->shoreline);
     return;
   }
-  shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea);
+  // While the sea rises this comes every frame, and takes milliseconds: it is done beside the shadows and the opaque
+  // surfaces, which do not read it.
+  shoreTracing.Start([this, &list] { shoreline.Trace(list.Items(), list.water->height, list.water->shoreArea); });
 }
 
 /// Draw items of scenery that is not shown yet, whose meshes are kept in `meshes` for as long as the items are used.
@@ -172,14 +180,19 @@ void ScenePass::Clear() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ScenePass::BindSharedInputs(const FrameConstants& constants, const DrawList& list) {
+void ScenePass::BindSharedInputs(const FrameConstants& constants) {
   glBindBufferBase(GL_UNIFORM_BUFFER, ShaderLibrary::kFrameBlockBinding, frameBlock);
   glBufferData(GL_UNIFORM_BUFFER, sizeof constants, &constants, GL_STREAM_DRAW);
 
   BindTexture(TextureUnit::SceneryShadow, shadows.Maps()[0].depths);
   BindTexture(TextureUnit::NearShadow, shadows.Maps()[1].depths);
   BindTexture(TextureUnit::FarShadow, shadows.Maps()[2].depths);
-  if (list.water) textures.Bind(TextureUnit::Shore, shoreline.Map());
+}
+
+void ScenePass::BindShore() {
+  shoreTracing.Await();
+  textures.Bind(TextureUnit::Shore, shoreline.Map());
+  isShoreBound = true;
 }
 
 /// All that the opaque scenery's pixels depend on, when the shadows of moving things are left off it.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/side_thread.h"
 #include "engine/render/gl/back_buffer.h"
 #include "engine/render/gl/shadow_maps.h"
 #include "engine/render/gl/still_scenery.h"
@@ -50,7 +51,8 @@ class ScenePass {
   void ForeseeShore(const SceneryAhead::Coming& coming, const DrawList& list);
   void TraceShore(const DrawList& list, bool hasSceneryChanged, bool isForeseen);
   void Clear();
-  void BindSharedInputs(const FrameConstants& constants, const DrawList& list);
+  void BindSharedInputs(const FrameConstants& constants);
+  void BindShore();
   void DescribeStillScenery(FrameConstants constants, const DrawList& list);
   bool DrawStillScenery(const DrawList& list, const BackBuffer& into);
   void Queue(const DrawList& list);
@@ -80,4 +82,6 @@ class ScenePass {
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;
   std::vector<uint32_t> shaded;
+  SideThread shoreTracing;  ///< Of `shoreline`, which only the water reads.
+  bool isShoreBound = false;
 };
