@@ -37,10 +37,14 @@ void AddStroke(MeshBuilder& head, std::initializer_list<Vec3> points, Color colo
   head.Tube(sections, 4, kForward).Paint(color).Smooth(100);
 }
 
+void AddSkull(MeshBuilder& head, const Look& look, int sides) {
+  head.Sphere(1, sides).Warp([](Vec3 point) { return OnSkull(point); }).Paint(look.skin).Smooth();
+}
+
 void AddFace(MeshBuilder& head, const Look& look) {
   const Color blush = look.skin * Color{1, 0.86f, 0.84f};
   const Color brow = look.hair == Look::Hair::SwimCap ? kPupil : look.hairColor.Shaded(0.7f);
-  head.Sphere(1, 16).Warp([](Vec3 point) { return OnSkull(point); }).Paint(look.skin).Smooth();
+  AddSkull(head, look, 16);
   AddPatch(head, 0, -15, {0.019f, 0.018f, 0.024f}, 0, blush);
   AddStroke(head,
             {{-21, -28, 0.002f}, {-11, -34, 0.0045f}, {0, -35.5f, 0.0055f}, {11, -34, 0.0045f}, {21, -28, 0.002f}},
@@ -177,9 +181,13 @@ void AddGoggles(MeshBuilder& head, float lift) {
 
 }  // namespace
 
-MeshBuilder HeadModel(const Look& look) {
+MeshBuilder HeadModel(const Look& look, ModelDetail detail) {
   MeshBuilder head;
-  AddFace(head, look);
+  if (detail == ModelDetail::Shown) {
+    AddFace(head, look);
+  } else {
+    AddSkull(head, look, 10);
+  }
   AddHair(head, look);
   if (look.hasGoggles) AddGoggles(head, look.hair == Look::Hair::SwimCap ? 0.011f : 0.04f);
   return head;

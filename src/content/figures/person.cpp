@@ -73,9 +73,11 @@ void SpreadArms(const Person& person, float degrees) {
   person.bones[kLeftArm]->SetLocalRotation(Euler(0, 0, -degrees));
 }
 
-SkinnedMeshRenderer& AddSkin(SceneObject& object, const Person& person, const SharedMesh& model) {
+SkinnedMeshRenderer& AddSkin(SceneObject& object, const Person& person, const SharedMesh& model,
+                             const SharedMesh& shadowModel) {
   return object.Add<SkinnedMeshRenderer>([&](SkinnedMeshRenderer& skin) {
     skin.mesh = model;
+    skin.shadowMesh = shadowModel;
     SpreadArms(person, kModelledArmSpread);
     skin.Bind(person.bones);
     SpreadArms(person, 0);
@@ -86,12 +88,12 @@ SkinnedMeshRenderer& AddSkin(SceneObject& object, const Person& person, const Sh
 
 Person Person::AddTo(SceneObject& root, const Look& look) {
   Person person{Skeleton::Build(root)};
-  person.skin = AddSkin(root.AddChild("Ch36"), person, PersonModel(look));
+  person.skin = AddSkin(root.AddChild("Ch36"), person, PersonModel(look), PersonModel(look, ModelDetail::Shadow));
   return person;
 }
 
 Person Person::AddStandIn(SceneObject& root) const {
-  const Person standIn{bones, AddSkin(root.AddChild("StandIn"), *this, skin->mesh)};
+  const Person standIn{bones, AddSkin(root.AddChild("StandIn"), *this, skin->mesh, skin->shadowMesh)};
   standIn.skin->SetEnabled(false);
   return standIn;
 }

@@ -11,8 +11,20 @@ namespace {
 
 using namespace Skeleton;
 
-constexpr int kTrunkSides = 16;
-constexpr int kLimbSides = 10;
+/// Sides of the rings of a body part, as shown and in its shadow.
+struct Sides {
+  int shown;
+  int shadow;
+
+  int At(ModelDetail detail) const { return detail == ModelDetail::Shown ? shown : shadow; }
+};
+
+constexpr Sides kTrunkSides{16, 10};
+constexpr Sides kLimbSides{10, 6};
+constexpr Sides kShortsSides{12, 8};
+constexpr Sides kPalmSides{8, 6};
+constexpr Sides kFingerSides{5, 3};
+constexpr Sides kFootSides{8, 6};
 
 /// A level slice of an upright body part.
 struct Slice {
@@ -44,7 +56,7 @@ Color TrunkColor(const Look& look, const Shape::Face& face) {
   return height > 1.415f ? look.skin : height > 1.06f && height < 1.14f ? look.trim : look.cloth;
 }
 
-void AddTrunk(MeshBuilder& model, const Look& look) {
+void AddTrunk(MeshBuilder& model, const Look& look, ModelDetail detail) {
   const std::vector<Slice> broad{{0.77f, 0.06f, 0.05f},
                                  {0.81f, 0.150f, 0.100f, -0.008f},
                                  {0.88f, 0.172f, 0.122f, -0.012f},
@@ -73,13 +85,13 @@ void AddTrunk(MeshBuilder& model, const Look& look) {
                                    {1.415f, 0.062f, 0.052f, -0.006f},
                                    {1.46f, 0.046f, 0.046f},
                                    {1.53f, 0.046f, 0.046f, 0.004f}};
-  AddSlices(model, WearsSuit(look) ? slender : broad, kTrunkSides)
+  AddSlices(model, WearsSuit(look) ? slender : broad, kTrunkSides.At(detail))
       .PaintFaces([&look](const Shape::Face& face) { return TrunkColor(look, face); })
       .BindChain(Chain({kHips, kSpine, kChest, kNeck, kHead}), 0.04f);
 }
 
 /// It reaches on past the shoulder into the chest, which holds that end, so that the two look like one skin.
-void AddArm(MeshBuilder& arm, const Look& look) {
+void AddArm(MeshBuilder& arm, const Look& look, ModelDetail detail) {
   std::vector<Slice> slices{{0.815f, 0.025f, 0.027f}, {0.85f, 0.032f, 0.035f},  {0.93f, 0.043f, 0.045f},
                             {1.005f, 0.053f, 0.053f}, {1.06f, 0.048f, 0.048f},  {1.11f, 0.052f, 0.055f},
                             {1.18f, 0.058f, 0.064f},  {1.24f, 0.062f, 0.066f},  {1.285f, 0.072f, 0.076f},
@@ -90,17 +102,19 @@ void AddArm(MeshBuilder& arm, const Look& look) {
     slice.depth *= WearsSuit(look) ? 0.82f : 1;
   }
   const float shoulder = RestPosition(kRightArm).y, elbow = RestPosition(kRightForearm).y;
-  AddSlices(arm, slices, kLimbSides, Horizontal(RestPosition(kRightArm))).Paint(look.skin).Bind([=](Vec3 point) {
-    return point.y > (shoulder + elbow) / 2
-               ? BoneWeights{kRightArm, kChest, InverseLerp(shoulder - 0.05f, shoulder + 0.07f, point.y)}
-               : BoneWeights{kRightArm, kRightForearm, InverseLerp(elbow + 0.05f, elbow - 0.05f, point.y)};
-  });
+  AddSlices(arm, slices, kLimbSides.At(detail), Horizontal(RestPosition(kRightArm)))
+      .Paint(look.skin)
+      .Bind([=](Vec3 point) {
+        return point.y > (shoulder + elbow) / 2
+                   ? BoneWeights{kRightArm, kChest, InverseLerp(shoulder - 0.05f, shoulder + 0.07f, point.y)}
+                   : BoneWeights{kRightArm, kRightForearm, InverseLerp(elbow + 0.05f, elbow - 0.05f, point.y)};
+      });
 }
 
 /// It hangs with the palm toward the thigh and the thumb forward.
-void AddHand(MeshBuilder& arm, const Look& look) {
+void AddHand(MeshBuilder& arm, const Look& look, ModelDetail detail) {
   MeshBuilder hand;
-  hand.Sphere(1, 8).Scale(0.027f, 0.062f, 0.049f).Move(0, -0.045f, 0);
+  hand.Sphere(1, kPalmSides.At(detail)).Scale(0.027f, 0.062f, 0.049f).Move(0, -0.045f, 0);
   const float lengths[] = {0.068f, 0.086f, 0.092f, 0.084f};
   for (int finger = 0; finger < 4; ++finger) {
     const float fan = static_cast<float>(finger) - 1.5f;
@@ -110,17 +124,17 @@ void AddHand(MeshBuilder& arm, const Look& look) {
                {knuckle + reach * 0.55f + kRight * 0.008f, 0.0145f},
                {knuckle + reach * 0.9f, 0.012f},
                {knuckle + reach, 0}},
-              5);
+              kFingerSides.At(detail));
   }
   hand.Tube({{{-0.004f, -0.02f, 0.02f}, 0.021f},
              {{-0.016f, -0.055f, 0.06f}, 0.017f},
              {{-0.024f, -0.085f, 0.074f}, 0.014f},
              {{-0.026f, -0.096f, 0.078f}, 0}},
-            5);
+            kFingerSides.At(detail));
   arm.Add(hand).Move(RestPosition(kRightHand)).Paint(look.skin).Smooth(100).Bind(kRightHand);
 }
 
-void AddLeg(MeshBuilder& side, const Look& look) {
+void AddLeg(MeshBuilder& side, const Look& look, ModelDetail detail) {
   const Vec3 origin = Horizontal(RestPosition(kRightFoot));
   std::vector<Slice> slices{{0.05f, 0.034f, 0.038f},          {0.12f, 0.036f, 0.040f},
                             {0.22f, 0.046f, 0.050f, -0.006f}, {0.34f, 0.063f, 0.070f, -0.016f},
@@ -128,19 +142,21 @@ void AddLeg(MeshBuilder& side, const Look& look) {
                             {0.52f, 0.062f, 0.066f, 0.004f},  {0.66f, 0.077f, 0.083f, 0.004f}};
   if (WearsSuit(look))
     slices.insert(slices.end(), {{0.8f, 0.086f, 0.094f}, {0.88f, 0.074f, 0.085f}, {0.92f, 0.04f, 0.05f}});
-  AddSlices(side, slices, kLimbSides, origin).Paint(look.skin).BindChain(Chain({kRightThigh, kRightShin}), 0.06f);
+  AddSlices(side, slices, kLimbSides.At(detail), origin)
+      .Paint(look.skin)
+      .BindChain(Chain({kRightThigh, kRightShin}), 0.06f);
   if (WearsSuit(look)) return;
 
   const std::vector<Slice> shorts{{0.585f, 0.090f, 0.097f, 0.004f}, {0.615f, 0.092f, 0.100f, 0.004f},
                                   {0.74f, 0.097f, 0.110f},          {0.85f, 0.091f, 0.110f, -0.008f},
                                   {0.91f, 0.068f, 0.088f, -0.008f}, {0.94f, 0.040f, 0.050f, -0.008f}};
-  AddSlices(side, shorts, 12, origin)
+  AddSlices(side, shorts, kShortsSides.At(detail), origin)
       .Smooth(60)
       .PaintFaces([&look](const Shape::Face& face) { return face.center.y < 0.615f ? look.trim : look.cloth; })
       .Bind(kRightThigh);
 }
 
-void AddFoot(MeshBuilder& side, const Look& look) {
+void AddFoot(MeshBuilder& side, const Look& look, ModelDetail detail) {
   MeshBuilder foot;
   foot.Tube({{{0, 0.04f, -0.066f}, 0},
              {{0, 0.04f, -0.052f}, 0.033f},
@@ -148,8 +164,8 @@ void AddFoot(MeshBuilder& side, const Look& look) {
              {{0, 0.038f, 0.06f}, 0.048f, 0.8f},
              {{0.002f, 0.025f, 0.125f}, 0.056f, 0.45f},
              {{0, 0.02f, 0.155f}, 0.046f, 0.35f}},
-            8);
-  for (int toe = 0; toe < 4; ++toe) {
+            kFootSides.At(detail));
+  for (int toe = 0; toe < 4 && detail == ModelDetail::Shown; ++toe) {
     const float outward = static_cast<float>(toe);
     const float radius = toe == 0 ? 0.02f : 0.014f;
     foot.Icosphere(radius, 0).Scale(1, 1, 1.5f).Move(-0.032f + outward * 0.026f, radius, 0.168f - outward * 0.008f);
@@ -157,25 +173,26 @@ void AddFoot(MeshBuilder& side, const Look& look) {
   side.Add(foot).Move(Horizontal(RestPosition(kRightFoot))).Paint(look.skin).Smooth(100).Bind(kRightFoot);
 }
 
-SharedMesh Model(const Look& look) {
+SharedMesh Model(const Look& look, ModelDetail detail) {
   MeshBuilder arm;
-  AddArm(arm, look);
-  AddHand(arm, look);
+  AddArm(arm, look, detail);
+  AddHand(arm, look, detail);
 
   MeshBuilder side;
   side.Add(arm).Move(-RestPosition(kRightArm)).Rotate(0, 0, kModelledArmSpread).Move(RestPosition(kRightArm));
-  AddLeg(side, look);
-  AddFoot(side, look);
+  AddLeg(side, look, detail);
+  AddFoot(side, look, detail);
 
   MeshBuilder person;
-  AddTrunk(person, look);
+  AddTrunk(person, look, detail);
   person.Add(side).MirrorX(Opposite);
-  person.Add(HeadModel(look)).Move(RestPosition(kHead) + Vec3(0, 0.115f, 0.012f)).Bind(kHead);
+  person.Add(HeadModel(look, detail)).Move(RestPosition(kHead) + Vec3(0, 0.115f, 0.012f)).Bind(kHead);
   return person.Build();
 }
 
 }  // namespace
 
-SharedMesh PersonModel(const Look& look) {
-  return Assets::Shared<const Mesh>(fmt::format("People/{}", look.name), [&look] { return Model(look); });
+SharedMesh PersonModel(const Look& look, ModelDetail detail) {
+  const std::string key = fmt::format("People/{}{}", look.name, detail == ModelDetail::Shown ? "" : "/Shadow");
+  return Assets::Shared<const Mesh>(key, [&look, detail] { return Model(look, detail); });
 }

@@ -44,6 +44,7 @@ DrawItem* DrawList::FinishGenerated(const Material& material, bool castsShadows)
 }
 
 void DrawList::AddCasters(DrawItem& item, const SolidsFirst& triangles, uint32_t firstVertex) {
+  finishedVertices = NextVertex();
   AddTriangles(triangles.indices, firstVertex);
   const uint32_t firstIndex = std::exchange(finishedIndices, static_cast<uint32_t>(indices.size()));
   item.casters = {firstIndex, finishedIndices - firstIndex};

@@ -74,7 +74,8 @@ class DrawList {
   void AddTriangles(std::span<const uint32_t> corners, uint32_t firstVertex);
   /// Null when no triangle was added.
   DrawItem* FinishGenerated(const Material& material, bool castsShadows);
-  /// Lists the triangles of an item that was just finished again, for its shadow.
+  /// Lists the triangles of an item that was just finished again, for its shadow: its own, or those of vertices added
+  /// since, from `firstVertex`.
   void AddCasters(DrawItem& item, const SolidsFirst& triangles, uint32_t firstVertex);
 
   bool IsUnderwater() const { return water && view.position.y < water->height; }

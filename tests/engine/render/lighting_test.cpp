@@ -137,6 +137,30 @@ TEST_F(LightingTest, ASkinnedSolidAndASheetTurnedFromTheSunBothCastShadows) {
   EXPECT_FALSE(IsShadowed({-1.5f, 2.5f, 0}));  // The top of the box, lit.
 }
 
+TEST_F(LightingTest, ASkinnedMeshWithAShadowMeshCastsThatOnesShadowAndShowsItself) {
+  MeshBuilder shown;
+  shown.Box(Vec3(1)).Move(-1.5f, 2, 0);
+  MeshBuilder plainer;
+  plainer.Box(Vec3(1)).Move(1.5f, 2, 0);  // Apart from the shown one, so that the shadow tells which cast it.
+  SceneObject& figure = Scene::Create("Figure");
+  auto& skin = figure.Add<SkinnedMeshRenderer>();
+  skin.mesh = shown.Build();
+  skin.shadowMesh = plainer.Build();
+  skin.material = Material::Lit();
+  skin.Bind({figure});
+  SeenAt({});
+  RunFrames(1);
+
+  EXPECT_TRUE(IsShadowed({1.5f, 0, 2}));
+  EXPECT_FALSE(IsShadowed({-1.5f, 0, 2}));
+  EXPECT_FALSE(IsShadowed({-1.5f, 2.5f, 0})) << "the shown mesh is drawn, lit";
+  EXPECT_FALSE(IsShadowed({1.5f, 0, 0})) << "the shadow mesh is not";
+
+  figure.Move({0, 0, -1});  // Both follow the figure.
+  EXPECT_TRUE(IsShadowed({1.5f, 0, 1}));
+  EXPECT_FALSE(IsShadowed({1.5f, 0, 2.6f}));
+}
+
 TEST_F(LightingTest, FarShadowsNeedASecondCascadeAndEndAtTheShadowDistance) {
   ground->SetEnabled(false);
   AddTile({0, 5, -2}, 0.3f, Material::Lit());

@@ -41,21 +41,33 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   pose.resize(boneReach.size());
   for (size_t bone = 0; bone < pose.size(); ++bone) pose[bone] = MeshToWorld(bone);
 
-  const uint32_t firstVertex = list.NextVertex();
+  uint32_t firstVertex = list.NextVertex();
   list.AddTriangles(mesh->indices, firstVertex);
-  for (size_t i = 0; i < mesh->positions.size(); ++i) {
-    const BoneWeights weights = WeightsOf(*mesh, i);
-    Vertex posed = modelled[i].Transformed(pose[weights.bone]);
+  AddPosed(list, shown);
+  DrawItem* item = list.FinishGenerated(ShownMaterial(), castsShadows);
+  if (!item || !castsShadows) return;
+  const Modelled& caster = shadow.mesh ? shadow : shown;
+  const SolidsFirst* sorted = caster.casters ? caster.casters->get() : nullptr;
+  if (!sorted || sorted->solidIndices == 0) return;  // Then the shown mesh casts the shadow, whole.
+  if (&caster == &shadow) {
+    firstVertex = list.NextVertex();
+    AddPosed(list, shadow);
+  }
+  list.AddCasters(*item, *sorted, firstVertex);
+}
+
+void SkinnedMeshRenderer::AddPosed(DrawList& list, const Modelled& modelled) const {
+  const Mesh& model = *modelled.mesh;
+  for (size_t i = 0; i < model.positions.size(); ++i) {
+    const BoneWeights weights = WeightsOf(model, i);
+    Vertex posed = modelled.vertices[i].Transformed(pose[weights.bone]);
     if (weights.otherShare > 0) {
-      const Vertex other = modelled[i].Transformed(pose[weights.otherBone]);
+      const Vertex other = modelled.vertices[i].Transformed(pose[weights.otherBone]);
       posed.position = Lerp(posed.position, other.position, weights.otherShare);
       posed.normal = Lerp(posed.normal, other.normal, weights.otherShare);
     }
     list.AddVertex(posed);
   }
-  DrawItem* item = list.FinishGenerated(ShownMaterial(), castsShadows);
-  const SolidsFirst* sorted = casters ? casters->get() : nullptr;
-  if (item && castsShadows && sorted && sorted->solidIndices > 0) list.AddCasters(*item, *sorted, firstVertex);
 }
 
 Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
@@ -63,19 +75,24 @@ Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
   return isBound ? bones[bone].object->WorldMatrix() * bones[bone].fromMesh : Object().WorldMatrix();
 }
 
-void SkinnedMeshRenderer::MeasureBones() const {
-  if (std::exchange(measuredMesh, mesh) == mesh) return;
+void SkinnedMeshRenderer::Modelled::Measure(const SharedMesh& measured) {
+  if (std::exchange(mesh, measured) == measured) return;
   casters = std::make_shared<std::shared_ptr<const SolidsFirst>>();
-  if (mesh) {
-    // Sorting out the faces of its solids takes a millisecond or more, too long for the frame that first shows a
-    // figure. Until it is done the shadow is drawn whole, which looks the same.
-    Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },
-                    [slot = casters](std::shared_ptr<const SolidsFirst> sorted) { *slot = std::move(sorted); });
-  }
+  vertices.clear();
+  if (!mesh) return;
+  // Sorting out the faces of its solids takes a millisecond or more, too long for the frame that first shows a
+  // figure. Until it is done the shown mesh's shadow is drawn whole, which looks the same.
+  Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },
+                  [slot = casters](std::shared_ptr<const SolidsFirst> sorted) { *slot = std::move(sorted); });
+  for (size_t i = 0; i < mesh->positions.size(); ++i) vertices.push_back(Vertex::Of(*mesh, i));
+}
+
+void SkinnedMeshRenderer::MeasureBones() const {
+  shadow.Measure(shadowMesh);
+  if (shown.mesh == mesh) return;
+  shown.Measure(mesh);
   boneReach.clear();
-  modelled.clear();
   for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
-    modelled.push_back(Vertex::Of(*mesh, i));
     const Vec3 position = mesh->positions[i];
     const BoneWeights weights = WeightsOf(*mesh, i);
     boneReach.resize(std::max<size_t>(boneReach.size(), std::max(weights.bone, weights.otherBone) + 1));

@@ -13,6 +13,9 @@
 class SkinnedMeshRenderer : public Renderer {
  public:
   SharedMesh mesh;
+  /// Casts the moving shadow in the mesh's place, if set: a plainer one on the same bones, which the sun, seeing a few
+  /// centimetres to a texel, cannot tell from it.
+  SharedMesh shadowMesh;
 
   /// Ties the mesh's bone numbers to objects. Call it while they stand in the pose in which the mesh was modelled,
   /// relative to this renderer's object.
@@ -27,14 +30,22 @@ class SkinnedMeshRenderer : public Renderer {
     Mat4 fromMesh;
   };
 
+  /// One mesh's vertices before they are posed, with its triangles for shadows once they are sorted beside the frames.
+  struct Modelled {
+    SharedMesh mesh;
+    std::vector<Vertex> vertices;
+    std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
+
+    void Measure(const SharedMesh& measured);
+  };
+
   Mat4 MeshToWorld(size_t bone) const;
   void MeasureBones() const;
+  void AddPosed(DrawList& list, const Modelled& modelled) const;
 
   std::vector<Bone> bones;
   std::vector<Mat4> pose;
-  mutable SharedMesh measuredMesh;
-  /// The measured mesh's triangles for its shadow, once they have been sorted beside the frames.
-  mutable std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
+  mutable Modelled shown;
+  mutable Modelled shadow;
   mutable std::vector<std::optional<Bounds>> boneReach;  ///< Around the vertices that each bone moves, in the mesh.
-  mutable std::vector<Vertex> modelled;                  ///< The measured mesh's vertices, before they are posed.
 };
