@@ -187,7 +187,13 @@ SharedMesh Model(const Look& look, ModelDetail detail) {
   AddTrunk(person, look, detail);
   person.Add(side).MirrorX(Opposite);
   person.Add(HeadModel(look, detail)).Move(RestPosition(kHead) + Vec3(0, 0.115f, 0.012f)).Bind(kHead);
-  return person.Build();
+  SharedMesh model = person.Build();
+  if (detail == ModelDetail::Shadow) {  // Only its shape is drawn.
+    model->normals = {};
+    model->colors = {};
+    model->uvs = {};
+  }
+  return model;
 }
 
 }  // namespace

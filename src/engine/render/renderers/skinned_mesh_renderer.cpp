@@ -43,26 +43,27 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 
   uint32_t firstVertex = list.NextVertex();
   list.AddTriangles(mesh->indices, firstVertex);
-  AddPosed(list, shown);
+  AddPosed(list, *mesh, [this](size_t i) { return modelled[i]; });
   DrawItem* item = list.FinishGenerated(ShownMaterial(), castsShadows);
   if (!item || !castsShadows) return;
-  const Modelled& caster = shadow.mesh ? shadow : shown;
-  const SolidsFirst* sorted = caster.casters ? caster.casters->get() : nullptr;
+  const Sorted& caster = shadow.mesh ? shadow : shown;
+  const SolidsFirst* sorted = caster.Casters();
   if (!sorted || sorted->solidIndices == 0) return;  // Then the shown mesh casts the shadow, whole.
   if (&caster == &shadow) {
     firstVertex = list.NextVertex();
-    AddPosed(list, shadow);
+    AddPosed(list, *shadow.mesh, [&model = *shadow.mesh](size_t i) { return Vertex{.position = model.positions[i]}; });
   }
   list.AddCasters(*item, *sorted, firstVertex);
 }
 
-void SkinnedMeshRenderer::AddPosed(DrawList& list, const Modelled& modelled) const {
-  const Mesh& model = *modelled.mesh;
+template <class VertexAt>
+void SkinnedMeshRenderer::AddPosed(DrawList& list, const Mesh& model, const VertexAt& vertexAt) const {
   for (size_t i = 0; i < model.positions.size(); ++i) {
     const BoneWeights weights = WeightsOf(model, i);
-    Vertex posed = modelled.vertices[i].Transformed(pose[weights.bone]);
+    const Vertex modelledVertex = vertexAt(i);
+    Vertex posed = modelledVertex.Transformed(pose[weights.bone]);
     if (weights.otherShare > 0) {
-      const Vertex other = modelled.vertices[i].Transformed(pose[weights.otherBone]);
+      const Vertex other = modelledVertex.Transformed(pose[weights.otherBone]);
       posed.position = Lerp(posed.position, other.position, weights.otherShare);
       posed.normal = Lerp(posed.normal, other.normal, weights.otherShare);
     }
@@ -75,16 +76,14 @@ Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
   return isBound ? bones[bone].object->WorldMatrix() * bones[bone].fromMesh : Object().WorldMatrix();
 }
 
-void SkinnedMeshRenderer::Modelled::Measure(const SharedMesh& measured) {
+void SkinnedMeshRenderer::Sorted::Measure(const SharedMesh& measured) {
   if (std::exchange(mesh, measured) == measured) return;
   casters = std::make_shared<std::shared_ptr<const SolidsFirst>>();
-  vertices.clear();
   if (!mesh) return;
   // Sorting out the faces of its solids takes a millisecond or more, too long for the frame that first shows a
   // figure. Until it is done the shown mesh's shadow is drawn whole, which looks the same.
   Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },
                   [slot = casters](std::shared_ptr<const SolidsFirst> sorted) { *slot = std::move(sorted); });
-  for (size_t i = 0; i < mesh->positions.size(); ++i) vertices.push_back(Vertex::Of(*mesh, i));
 }
 
 void SkinnedMeshRenderer::MeasureBones() const {
@@ -92,7 +91,9 @@ void SkinnedMeshRenderer::MeasureBones() const {
   if (shown.mesh == mesh) return;
   shown.Measure(mesh);
   boneReach.clear();
+  modelled.clear();
   for (size_t i = 0; mesh && i < mesh->positions.size(); ++i) {
+    modelled.push_back(Vertex::Of(*mesh, i));
     const Vec3 position = mesh->positions[i];
     const BoneWeights weights = WeightsOf(*mesh, i);
     boneReach.resize(std::max<size_t>(boneReach.size(), std::max(weights.bone, weights.otherBone) + 1));

@@ -30,22 +30,24 @@ class SkinnedMeshRenderer : public Renderer {
     Mat4 fromMesh;
   };
 
-  /// One mesh's vertices before they are posed, with its triangles for shadows once they are sorted beside the frames.
-  struct Modelled {
+  /// A mesh, with its triangles for shadows once they are sorted beside the frames.
+  struct Sorted {
     SharedMesh mesh;
-    std::vector<Vertex> vertices;
     std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
 
     void Measure(const SharedMesh& measured);
+    const SolidsFirst* Casters() const { return casters ? casters->get() : nullptr; }
   };
 
   Mat4 MeshToWorld(size_t bone) const;
   void MeasureBones() const;
-  void AddPosed(DrawList& list, const Modelled& modelled) const;
+  template <class VertexAt>
+  void AddPosed(DrawList& list, const Mesh& model, const VertexAt& vertexAt) const;
 
   std::vector<Bone> bones;
   std::vector<Mat4> pose;
-  mutable Modelled shown;
-  mutable Modelled shadow;
+  mutable Sorted shown;
+  mutable Sorted shadow;
   mutable std::vector<std::optional<Bounds>> boneReach;  ///< Around the vertices that each bone moves, in the mesh.
+  mutable std::vector<Vertex> modelled;                  ///< The mesh's vertices, before they are posed.
 };
