@@ -38,7 +38,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   const Bounds bounds = WorldBounds();
   if (!mesh || !list.view.Sees({bounds.min - kShadowReach, bounds.max + kShadowReach})) return;
 
-  pose.resize(boneReach.size());
+  pose.resize(std::max(boneReach.size(), shadow.bones));
   for (size_t bone = 0; bone < pose.size(); ++bone) pose[bone] = MeshToWorld(bone);
 
   uint32_t firstVertex = list.NextVertex();
@@ -79,7 +79,10 @@ Mat4 SkinnedMeshRenderer::MeshToWorld(size_t bone) const {
 void SkinnedMeshRenderer::Sorted::Measure(const SharedMesh& measured) {
   if (std::exchange(mesh, measured) == measured) return;
   casters = std::make_shared<std::shared_ptr<const SolidsFirst>>();
+  bones = 0;
   if (!mesh) return;
+  for (const BoneWeights& weights : mesh->skin)
+    bones = std::max<size_t>(bones, std::max(weights.bone, weights.otherBone) + 1);
   // Sorting out the faces of its solids takes a millisecond or more, too long for the frame that first shows a
   // figure. Until it is done the shown mesh's shadow is drawn whole, which looks the same.
   Background::Run([shape = mesh] { return std::make_shared<const SolidsFirst>(*shape); },

@@ -34,6 +34,7 @@ class SkinnedMeshRenderer : public Renderer {
   struct Sorted {
     SharedMesh mesh;
     std::shared_ptr<std::shared_ptr<const SolidsFirst>> casters;
+    size_t bones = 0;  ///< One more than the highest that moves a vertex.
 
     void Measure(const SharedMesh& measured);
     const SolidsFirst* Casters() const { return casters ? casters->get() : nullptr; }
