@@ -93,12 +93,12 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   glDepthFunc(GL_LEQUAL);
   const FrameConstants constants(list, shadows);
   BindSharedInputs(constants);
-  isShoreBound = false;
   DescribeStillScenery(constants, list);
   const bool hasStillScenery = DrawStillScenery(list, into);
   Queue(list);
+  bool isShoreBound = false;
   for (const Queued& queued : queue) {
-    if (queued.stage == Stage::Water && !isShoreBound) BindShore();
+    if (queued.stage == Stage::Water && !std::exchange(isShoreBound, true)) BindShore();
     DrawItemOf(list, *queued.item, hasStillScenery);
   }
   stillScenery.Finish();
@@ -192,7 +192,6 @@ void ScenePass::BindSharedInputs(const FrameConstants& constants) {
 void ScenePass::BindShore() {
   shoreTracing.Await();
   textures.Bind(TextureUnit::Shore, shoreline.Map());
-  isShoreBound = true;
 }
 
 /// All that the opaque scenery's pixels depend on, when the shadows of moving things are left off it.

@@ -83,5 +83,4 @@ class ScenePass {
   std::vector<Queued> queue;
   std::vector<uint32_t> shaded;
   SideThread shoreTracing;  ///< Of `shoreline`, which only the water reads.
-  bool isShoreBound = false;
 };
