@@ -43,7 +43,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 
   uint32_t firstVertex = list.NextVertex();
   list.AddTriangles(mesh->indices, firstVertex);
-  AddPosed(list, *mesh, [this](size_t i) { return modelled[i]; });
+  AddPosed(list);
   DrawItem* item = list.FinishGenerated(ShownMaterial(), castsShadows);
   if (!item || !castsShadows) return;
   const Sorted& caster = shadow.mesh ? shadow : shown;
@@ -51,23 +51,32 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
   if (!sorted || sorted->solidIndices == 0) return;  // Then the shown mesh casts the shadow, whole.
   if (&caster == &shadow) {
     firstVertex = list.NextVertex();
-    AddPosed(list, *shadow.mesh, [&model = *shadow.mesh](size_t i) { return Vertex{.position = model.positions[i]}; });
+    AddPosedShape(list, *shadow.mesh);
   }
   list.AddCasters(*item, *sorted, firstVertex);
 }
 
-template <class VertexAt>
-void SkinnedMeshRenderer::AddPosed(DrawList& list, const Mesh& model, const VertexAt& vertexAt) const {
-  for (size_t i = 0; i < model.positions.size(); ++i) {
-    const BoneWeights weights = WeightsOf(model, i);
-    const Vertex modelledVertex = vertexAt(i);
-    Vertex posed = modelledVertex.Transformed(pose[weights.bone]);
+void SkinnedMeshRenderer::AddPosed(DrawList& list) const {
+  for (size_t i = 0; i < modelled.size(); ++i) {
+    const BoneWeights weights = WeightsOf(*mesh, i);
+    Vertex posed = modelled[i].Transformed(pose[weights.bone]);
     if (weights.otherShare > 0) {
-      const Vertex other = modelledVertex.Transformed(pose[weights.otherBone]);
+      const Vertex other = modelled[i].Transformed(pose[weights.otherBone]);
       posed.position = Lerp(posed.position, other.position, weights.otherShare);
       posed.normal = Lerp(posed.normal, other.normal, weights.otherShare);
     }
     list.AddVertex(posed);
+  }
+}
+
+/// Only the positions: a model that casts a shadow needs no more.
+void SkinnedMeshRenderer::AddPosedShape(DrawList& list, const Mesh& model) const {
+  for (size_t i = 0; i < model.positions.size(); ++i) {
+    const BoneWeights weights = WeightsOf(model, i);
+    const Vec4 point(model.positions[i], 1);
+    Vec3 posed = pose[weights.bone] * point;
+    if (weights.otherShare > 0) posed = Lerp(posed, Vec3(pose[weights.otherBone] * point), weights.otherShare);
+    list.AddVertex({.position = posed});
   }
 }
 

@@ -42,8 +42,8 @@ class SkinnedMeshRenderer : public Renderer {
 
   Mat4 MeshToWorld(size_t bone) const;
   void MeasureBones() const;
-  template <class VertexAt>
-  void AddPosed(DrawList& list, const Mesh& model, const VertexAt& vertexAt) const;
+  void AddPosed(DrawList& list) const;
+  void AddPosedShape(DrawList& list, const Mesh& model) const;
 
   std::vector<Bone> bones;
   std::vector<Mat4> pose;
