@@ -5,6 +5,8 @@
 
 precision highp float;
 precision highp sampler2DShadow;
+// At the default low precision a CPU reads each texel as a half float and converts it, which costs it more.
+precision highp sampler2D;
 
 layout(std140) uniform Frame {
   mat4 uWorldToClip;
