@@ -229,6 +229,30 @@ TEST_F(DrawingTest, ALargeMeshKeepsOnlyItsShapeOnceUploadedAndLooksTheSameAfterw
   EXPECT_FALSE(tile.mesh->normals.empty() || tile.mesh->uvs.empty()) << "a small one may be a particle's";
 }
 
+/// Without uvs a mesh's vertices take a smaller layout, with their normals in fixed point.
+TEST_F(DrawingTest, AMeshWithoutUvsIsLitAndPaintedAsOneWithThem) {
+  MeshBuilder stone;
+  stone.Icosphere(1.6f, 2).PaintPoints([](Vec3 p) { return Color{0.5f + p.x / 4, 0.5f + p.y / 4, 0.5f + p.z / 4}; });
+  stone.Box({4, 0.5f, 3}).Move(0, -1.8f, 0).Paint(kGreen);
+  const SharedMesh bare = stone.Build();
+  ASSERT_TRUE(bare->uvs.empty());
+  auto withUvs = std::make_shared<Mesh>(*bare);
+  withUvs->uvs.assign(withUvs->positions.size(), Vec2());
+  camera->Object().SetPose({0, 3, -5}, Euler(30, 0, 0));
+
+  std::vector<Bitmap> pictures;
+  for (const SharedMesh& mesh : {SharedMesh(withUvs), bare}) {
+    SceneObject& object = Scene::Create("Stone");
+    AddMesh(object, mesh, Material::Lit());
+    pictures.push_back(engine->Screenshot());
+    object.DestroyNow();
+  }
+  const std::vector<uint8_t>&whole = pictures[0].pixels, &compact = pictures[1].pixels;
+  ASSERT_EQ(whole.size(), compact.size());
+  EXPECT_GT(std::ranges::count_if(whole, [](uint8_t value) { return value > 40; }), whole.size() / 8) << "it shows";
+  for (size_t i = 0; i < whole.size(); ++i) ASSERT_LE(std::abs(whole[i] - compact[i]), 1) << i;
+}
+
 TEST_F(DrawingTest, ShadersStillCompileOnceTheCompilerHasBeenLetGo) {
   AddTile({-1, 0, 0}, 1, Material::Unlit(kRed));
   EXPECT_THAT(SeenAt({-1, 0, 0}), LooksLike(kRed));

@@ -169,6 +169,8 @@ SharedMesh Site::Build(MeshBuilder& model) const {
   Shape& all = model.All();
   if (all.triangles.empty()) return nullptr;
   all.Scale(Mirror(), 1, 1);
+  // Uvs laid out the colours of some parts. The cliff is drawn without a texture, and its vertices go without them.
+  for (Shape::Point& point : all.points) point.uv = {};
   return std::exchange(model, {}).Build();  // Its megabytes are free for the next mesh.
 }
 

@@ -2,13 +2,70 @@
 
 #include <bit>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
+/// A vertex of a mesh without uvs, as most are, with its normal in fixed point: two thirds the size. A cliff has
+/// hundreds of thousands.
+struct CompactVertex {
+  Vec3 position;
+  std::array<int16_t, 4> normal;  ///< Of length 32767. The last is not read.
+  PackedColor color;
+
+  static CompactVertex Of(const Vertex& vertex) {
+    CompactVertex compact{.position = vertex.position, .normal = {}, .color = vertex.color};
+    const float length = Length(vertex.normal);
+    for (glm::length_t i = 0; i < 3; ++i) {
+      compact.normal[i] = static_cast<int16_t>(length > 0 ? std::lround(vertex.normal[i] / length * 32767) : 0);
+    }
+    return compact;
+  }
+};
+
+template <class Layout>
+constexpr bool kIsWhole = std::is_same_v<Layout, Vertex>;
+
+template <class Layout>
 void DescribeAttribute(GLuint location, GLint components, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Vertex),
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(Layout),
                         std::bit_cast<const void*>(offset));
+}
+
+/// Of the bound vertex array, for vertices in the bound buffer.
+template <class Layout>
+void DescribeLayout() {
+  DescribeAttribute<Layout>(0, 3, GL_FLOAT, offsetof(Layout, position));
+  DescribeAttribute<Layout>(1, 3, kIsWhole<Layout> ? GL_FLOAT : GL_SHORT, offsetof(Layout, normal));
+  DescribeAttribute<Layout>(2, 4, GL_UNSIGNED_BYTE, offsetof(Layout, color));
+  if constexpr (kIsWhole<Layout>) {
+    DescribeAttribute<Layout>(3, 2, GL_FLOAT, offsetof(Layout, uv));
+  } else {
+    glDisableVertexAttribArray(3);
+  }
+}
+
+/// Fills the bound buffer in small batches: a packed copy of a whole cliff would take longer to find memory for than to
+/// fill.
+template <class Layout>
+void UploadInBatches(const Mesh& mesh) {
+  const auto bytes = [](size_t count) { return static_cast<GLsizeiptr>(count * sizeof(Layout)); };
+  glBufferData(GL_ARRAY_BUFFER, bytes(mesh.positions.size()), nullptr, GL_STATIC_DRAW);
+
+  std::array<Layout, 1024> batch;
+  for (size_t first = 0; first < mesh.positions.size(); first += batch.size()) {
+    const size_t count = std::min(batch.size(), mesh.positions.size() - first);
+    for (size_t i = 0; i < count; ++i) {
+      const Vertex vertex = Vertex::Of(mesh, first + i);
+      if constexpr (kIsWhole<Layout>) {
+        batch[i] = vertex;
+      } else {
+        batch[i] = CompactVertex::Of(vertex);
+      }
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, bytes(first), bytes(count), batch.data());
+  }
 }
 
 }  // namespace
@@ -43,30 +100,35 @@ bool IsDrawnByProcessor() {
 GlVertices::GlVertices() {
   glBindVertexArray(layout);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  DescribeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeLayout<Vertex>();
 }
 
 void GlVertices::Upload(std::span<const Vertex> vertices, GLenum usage) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  SetCompact(false);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
 }
 
-/// In small batches: a packed copy of a whole cliff would take longer to find memory for than to fill.
 void GlVertices::Upload(const Mesh& mesh) {
-  const auto bytes = [](size_t count) { return static_cast<GLsizeiptr>(count * sizeof(Vertex)); };
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBufferData(GL_ARRAY_BUFFER, bytes(mesh.positions.size()), nullptr, GL_STATIC_DRAW);
-
-  std::array<Vertex, 1024> batch;
-  for (size_t first = 0; first < mesh.positions.size(); first += batch.size()) {
-    const size_t count = std::min(batch.size(), mesh.positions.size() - first);
-    for (size_t i = 0; i < count; ++i) batch[i] = Vertex::Of(mesh, first + i);
-    glBufferSubData(GL_ARRAY_BUFFER, bytes(first), bytes(count), batch.data());
+  SetCompact(mesh.uvs.empty());
+  if (isCompact) {
+    UploadInBatches<CompactVertex>(mesh);
+  } else {
+    UploadInBatches<Vertex>(mesh);
   }
   mesh.OnUploaded();
+}
+
+/// With the buffer bound.
+void GlVertices::SetCompact(bool compact) {
+  if (std::exchange(isCompact, compact) == compact) return;
+  glBindVertexArray(layout);
+  if (compact) {
+    DescribeLayout<CompactVertex>();
+  } else {
+    DescribeLayout<Vertex>();
+  }
 }
 
 void GlVertices::Draw(std::span<const uint32_t> indices) const {

@@ -52,10 +52,14 @@ class GlVertices {
   GlVertices();
 
   void Upload(std::span<const Vertex> vertices, GLenum usage);
+  /// A mesh without uvs takes two thirds the memory, and the shaders read uvs of zero.
   void Upload(const Mesh& mesh);
   void Draw(std::span<const uint32_t> indices) const;
 
  private:
+  void SetCompact(bool compact);
+
   GlVertexArray layout;
   GlBuffer buffer;
+  bool isCompact = false;
 };
