@@ -1,10 +1,15 @@
 #include "engine/render/gl/back_buffer.h"
 
+#include <array>
+
 void BackBuffer::Target(glm::ivec2 pixels, int samplesPerPixel) {
   if (pixels != size || samplesPerPixel != samples) {
     *this = {};
     size = pixels;
     samples = samplesPerPixel;
+    std::array<GLint, 2> largestViewport{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largestViewport.data());
+    margin = glm::clamp((glm::ivec2(largestViewport[0], largestViewport[1]) - size) / 2, glm::ivec2(0), size);
     Allocate();
   }
   Bind();
@@ -12,7 +17,12 @@ void BackBuffer::Target(glm::ivec2 pixels, int samplesPerPixel) {
 
 void BackBuffer::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-  glViewport(0, 0, size.x, size.y);
+  glViewport(-margin.x, -margin.y, size.x + 2 * margin.x, size.y + 2 * margin.y);
+}
+
+Mat4 BackBuffer::Narrowed(const Mat4& toClip) const {
+  const Vec2 share = Vec2(size) / Vec2(size + 2 * margin);
+  return glm::scale(Mat4(1), Vec3(share, 1)) * toClip;
 }
 
 void BackBuffer::Resolve() const {

@@ -23,8 +23,9 @@ const Light* FindSun() {
   return sun != Light::AllLive().end() ? *sun : nullptr;
 }
 
-FrameConstants::FrameConstants(const DrawList& list, const ShadowMaps& shadows)
-    : worldToClip(list.view.worldToClip), camera(list.view.position, std::fmod(Time::Now(), kTimePeriod)) {
+FrameConstants::FrameConstants(const DrawList& list, const ShadowMaps& shadows, const BackBuffer& into)
+    : worldToClip(into.Narrowed(list.view.worldToClip)),
+      camera(list.view.position, std::fmod(Time::Now(), kTimePeriod)) {
   for (int i = 0; i <= ShadowMaps::kMaxCascades; ++i) {
     worldToShadow[i] = shadows.Maps()[i].fromWorld;
     shadowTexels[i] = shadows.Maps()[i].texelSize;

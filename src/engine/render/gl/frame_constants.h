@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/gl/back_buffer.h"
 #include "engine/render/gl/shadow_maps.h"
 
 class Light;
@@ -27,7 +28,7 @@ struct FrameConstants {
   std::array<Vec4, kMaxLamps> lampPlaces;
   std::array<Vec4, kMaxLamps> lampLights;
 
-  FrameConstants(const DrawList& list, const ShadowMaps& shadows);
+  FrameConstants(const DrawList& list, const ShadowMaps& shadows, const BackBuffer& into);
 
  private:
   void SetLights(Vec3 viewer);

@@ -91,7 +91,7 @@ void ScenePass::Foresee(const DrawList& list, const QualityPreset& quality) {
 void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  const FrameConstants constants(list, shadows);
+  const FrameConstants constants(list, shadows, into);
   BindSharedInputs(constants);
   DescribeStillScenery(constants, list);
   const bool hasStillScenery = DrawStillScenery(list, into);
