@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A vertex of a mesh without uvs, as most are, with its normal in fixed point: two thirds the size. A cliff has
-/// hundreds of thousands.
+/// A vertex of a mesh without uvs, as most are, with its normal in fixed point: two thirds the size. A large cliff has
+/// a hundred thousand, one for each corner of each face.
 struct CompactVertex {
   Vec3 position;
   std::array<int16_t, 4> normal;  ///< Of length 32767. The last is not read.
