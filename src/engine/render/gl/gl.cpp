@@ -15,10 +15,8 @@ struct CompactVertex {
 
   static CompactVertex Of(const Vertex& vertex) {
     CompactVertex compact{.position = vertex.position, .normal = {}, .color = vertex.color};
-    const float length = Length(vertex.normal);
-    for (glm::length_t i = 0; i < 3; ++i) {
-      compact.normal[i] = static_cast<int16_t>(length > 0 ? std::lround(vertex.normal[i] / length * 32767) : 0);
-    }
+    const Vec3 unit = Normalized(vertex.normal);
+    for (glm::length_t i = 0; i < 3; ++i) compact.normal[i] = static_cast<int16_t>(std::lround(unit[i] * 32767));
     return compact;
   }
 };
