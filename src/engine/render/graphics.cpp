@@ -78,7 +78,7 @@ void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
 void Graphics::Rehearse(const Viewport& viewport) {
   if (!DrawScene(viewport)) return;
   passes->backBuffer.Bind();
-  passes->scene.Rehearse(passes->list);
+  passes->scene.Rehearse(passes->list, passes->backBuffer);
   TargetWindow(viewport, false);
   passes->lens.Rehearse(passes->backBuffer);
 }

@@ -89,6 +89,20 @@ TEST_F(LightingTest, StillSceneryThatIsCopiedBackStillTakesMovingShadowsAndChang
   EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kBlack));
 }
 
+/// Scenery that is put back takes its depths exactly as they were, or the triangles drawn again over it under a
+/// moving shadow would lose some of their pixels. So the picture is the one drawn whole, to the byte.
+TEST_F(LightingTest, StillSceneryThatIsPutBackIsThePictureDrawnWhole) {
+  ground->isScenery = true;
+  camera->Object().SetPose({0, 3, -7}, Euler(20, 10, 0));  // Along the ground, whose depths then vary.
+  AddTile({0.5f, 2, 1}, 2, Material::Lit());
+  const Bitmap drawnWhole = engine->Screenshot();
+  engine->Screenshot();  // Which keeps the scenery.
+  const Bitmap putBack = engine->Screenshot();
+  ASSERT_EQ(putBack.pixels.size(), drawnWhole.pixels.size());
+  EXPECT_TRUE(putBack.pixels == drawnWhole.pixels);
+  EXPECT_TRUE(IsShadowed({0.5f, 0, 3}));
+}
+
 /// Scenery that waits off stage has its shadow drawn ahead, beside a picture of still scenery, and the picture that
 /// first shows it takes that shadow, unless it was moved since.
 TEST_F(LightingTest, SceneryForeseenOffStageCastsItsShadowWhereItStandsOnceShown) {

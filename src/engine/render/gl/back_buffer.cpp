@@ -46,5 +46,5 @@ void BackBuffer::Allocate() {
 
   glBindFramebuffer(GL_FRAMEBUFFER, drawn);
   if (IsMultisampled()) attach(sampledColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  attach(depth, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);  // Floats, which `StillScenery` puts back exactly.
 }

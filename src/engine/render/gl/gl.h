@@ -34,7 +34,7 @@ using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 /// Each sampler of the shaders has a unit of its own.
-enum class TextureUnit { Main, Shore, SceneryShadow, NearShadow, FarShadow };
+enum class TextureUnit { Main, Shore, SceneryShadow, NearShadow, FarShadow, Depths };
 
 void BindTexture(TextureUnit unit, GLuint texture);
 /// A new texture without texels, which is left bound to the main unit.

@@ -105,7 +105,7 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   shoreTracing.Await();  // It reads the list, which the next picture fills anew.
 }
 
-void ScenePass::Rehearse(const DrawList& list) {
+void ScenePass::Rehearse(const DrawList& list, const BackBuffer& into) {
   GlVertices point;
   point.Upload(std::array<Vertex, 1>{}, GL_STATIC_DRAW);
   const auto rehearse = [&](const DrawItem& item, int cascades, bool isUnderwater) {
@@ -119,6 +119,7 @@ void ScenePass::Rehearse(const DrawList& list) {
   for (const DrawItem& item : list.Items()) {
     if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true);
   }
+  if (!into.IsMultisampled()) stillScenery.Rehearse(into);
 }
 
 void ScenePass::TraceShore(const DrawList& list, bool hasSceneryChanged, bool isForeseen) {

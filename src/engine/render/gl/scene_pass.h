@@ -26,7 +26,7 @@ class ScenePass {
 
   void Prepare(const DrawList& list, const QualityPreset& quality);  ///< Binds framebuffers of its own.
   void Draw(const DrawList& list, const BackBuffer& into);           ///< Which is bound.
-  void Rehearse(const DrawList& list);                               ///< After `Draw`; see `Graphics::Rehearse`.
+  void Rehearse(const DrawList& list, const BackBuffer& into);       ///< After `Draw`; see `Graphics::Rehearse`.
 
  private:
   struct SceneryPiece {
@@ -75,9 +75,9 @@ class ScenePass {
   std::optional<SceneryAhead::Coming> shoreAhead;  ///< Whose shadow is drawn already.
   std::optional<SceneryKey> foreseenScenery;
   GlBuffer frameBlock;
-  StillScenery stillScenery;
+  StillScenery stillScenery{shaders};
   uint64_t sceneryChanges = 0;
-  bool wasSceneryStill = false;  ///< In the last picture, which copied it back.
+  bool wasSceneryStill = false;  ///< In the last picture, which put it back.
   std::vector<SceneryPiece> scenery;
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;

@@ -5,12 +5,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, TextureUnit>, 5> kSamplers{{
+constexpr std::array<std::pair<std::string_view, TextureUnit>, 6> kSamplers{{
     {"uTexture", TextureUnit::Main},
     {"uShore", TextureUnit::Shore},
     {"uSceneryShadow", TextureUnit::SceneryShadow},
     {"uNearShadow", TextureUnit::NearShadow},
     {"uFarShadow", TextureUnit::FarShadow},
+    {"uDepths", TextureUnit::Depths},
 }};
 
 std::string ReadShader(std::string_view name) {

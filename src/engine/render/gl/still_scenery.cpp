@@ -1,35 +1,70 @@
 #include "engine/render/gl/still_scenery.h"
 
+namespace {
+
+constexpr std::array<uint32_t, 6> kCoverCorners{0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+StillScenery::StillScenery(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
+  std::array<Vertex, 4> corners{};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    corners[i].position = {i == 1 || i == 2 ? 1 : -1, i >= 2 ? 1 : -1, 0};
+  }
+  cover.Upload(corners, GL_STATIC_DRAW);
+}
+
+/// Drawn rather than copied: a copy would be the driver's main thread's alone, and a drawing is shared among the
+/// rasteriser's threads while the main thread sets up what moves.
 bool StillScenery::Restore(const BackBuffer& into) {
   if (keptDescription.empty() || description != keptDescription || into.Size() != keptSize) return false;
-  Copy(copy, into.Framebuffer(), keptSize);
-  into.Bind();
-  return true;
+  return Cover(kCoverCorners, into);
 }
 
 bool StillScenery::IsWorthKeeping() const { return description == lastDescription; }
 
 void StillScenery::Keep(const BackBuffer& from) {
-  if (from.Size() != keptSize) {
-    keptSize = from.Size();
-    for (const auto& [storage, format, attachment] :
-         {std::tuple(GLuint{color}, GL_RGBA8, GL_COLOR_ATTACHMENT0),
-          std::tuple(GLuint{depth}, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT)}) {
-      glBindRenderbuffer(GL_RENDERBUFFER, storage);
-      glRenderbufferStorage(GL_RENDERBUFFER, format, keptSize.x, keptSize.y);
-      glBindFramebuffer(GL_FRAMEBUFFER, copy);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-    }
-  }
-  Copy(from.Framebuffer(), copy, keptSize);
+  Allocate(from.Size());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
+  glBlitFramebuffer(0, 0, keptSize.x, keptSize.y, 0, 0, keptSize.x, keptSize.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   from.Bind();
   keptDescription = description;
 }
 
 void StillScenery::Finish() { std::swap(description, lastDescription); }
 
-void StillScenery::Copy(GLuint from, GLuint to, glm::ivec2 size) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+void StillScenery::Rehearse(const BackBuffer& into) {
+  Allocate(into.Size());
+  Cover(kEmptyTriangle, into);
+}
+
+void StillScenery::Allocate(glm::ivec2 size) {
+  if (size == keptSize) return;
+  keptSize = size;
+  keptDescription.clear();
+  // Depths go back exactly as they were only as floats: the scenery under moving shadows is drawn again over them.
+  color = AllocateTexture(size, GL_RGBA8, {.isSmooth = false});
+  depth = AllocateTexture(size, GL_DEPTH_COMPONENT32F, {.isSmooth = false});
+  glBindFramebuffer(GL_FRAMEBUFFER, copy);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+/// Leaves the depth test as the scene pass has it.
+bool StillScenery::Cover(std::span<const uint32_t> corners, const BackBuffer& into) {
+  const Program* program = shaders.Use("still_scenery", {});
+  if (!program) return false;
+  BindTexture(TextureUnit::Main, color);
+  BindTexture(TextureUnit::Depths, depth);
+  glViewport(0, 0, into.Size().x, into.Size().y);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_ALWAYS);
+  cover.Draw(corners);
+  glDepthFunc(GL_LEQUAL);
+  into.Bind();
+  return true;
 }

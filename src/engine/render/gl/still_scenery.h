@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/render/gl/back_buffer.h"
+#include "engine/render/gl/shader_library.h"
 
 /// A copy of the picture with only its scenery, for the pictures that see the scenery just as it was then. The scenery
-/// is most of the triangles that a CPU rasteriser sets up on its one thread; copying its pixels back costs far less.
+/// is most of the triangles that a CPU rasteriser sets up on its one thread; putting its pixels back costs far less.
 ///
 /// Whatever the scenery's pixels depend on is described to it as bytes. A copy is made only once the same description
 /// has come twice in a row, so that a moving camera pays nothing for it.
 class StillScenery {
  public:
+  explicit StillScenery(ShaderLibrary& shaderLibrary);
+
   /// Starts the description of this picture's scenery.
   void Describe() { description.clear(); }
   template <class Value>
@@ -28,15 +31,20 @@ class StillScenery {
   void Keep(const BackBuffer& from);
   /// Ends the picture's use of the description.
   void Finish();
+  /// Has the driver compile what `Restore` draws with, into the bound back buffer.
+  void Rehearse(const BackBuffer& into);
 
  private:
-  void Copy(GLuint from, GLuint to, glm::ivec2 size) const;
+  void Allocate(glm::ivec2 size);
+  bool Cover(std::span<const uint32_t> corners, const BackBuffer& into);
 
+  ShaderLibrary& shaders;
   std::vector<std::byte> description;
   std::vector<std::byte> lastDescription;
   std::vector<std::byte> keptDescription;
   glm::ivec2 keptSize{};
-  GlRenderbuffer color;
-  GlRenderbuffer depth;
+  GlTexture color;
+  GlTexture depth;
   GlFramebuffer copy;
+  GlVertices cover;  ///< A square over the picture.
 };
