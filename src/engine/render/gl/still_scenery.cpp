@@ -7,15 +7,17 @@ constexpr std::array<uint32_t, 6> kCoverCorners{0, 1, 2, 0, 2, 3};
 }  // namespace
 
 StillScenery::StillScenery(ShaderLibrary& shaderLibrary) : shaders(shaderLibrary) {
-  std::array<Vertex, 4> corners{};
-  for (size_t i = 0; i < corners.size(); ++i) {
-    corners[i].position = {i == 1 || i == 2 ? 1 : -1, i >= 2 ? 1 : -1, 0};
-  }
+  const std::array<Vertex, 4> corners{{
+      {.position = {-1, -1, 0}},
+      {.position = {1, -1, 0}},
+      {.position = {1, 1, 0}},
+      {.position = {-1, 1, 0}},
+  }};
   cover.Upload(corners, GL_STATIC_DRAW);
 }
 
-/// Drawn rather than copied: a copy would be the driver's main thread's alone, and a drawing is shared among the
-/// rasteriser's threads while the main thread sets up what moves.
+/// Drawn rather than copied: the driver would copy it on the main thread alone, while a drawing is shared among the
+/// rasteriser's threads as the main thread sets up what moves.
 bool StillScenery::Restore(const BackBuffer& into) {
   if (keptDescription.empty() || description != keptDescription || into.Size() != keptSize) return false;
   return Cover(kCoverCorners, into);
