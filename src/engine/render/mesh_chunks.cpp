@@ -63,3 +63,38 @@ MeshChunks::MeshChunks(const Mesh& mesh) {
     chunks.push_back(chunk);
   });
 }
+
+MeshChunks MeshChunks::Renumbering(Mesh& mesh) {
+  MeshChunks cut(mesh);
+  constexpr uint32_t kUnused = UINT32_MAX;
+  std::vector<uint32_t> renumbered(mesh.positions.size(), kUnused);
+  std::vector<uint32_t> order;  // The old number of each new one.
+  order.reserve(mesh.positions.size());
+  for (uint32_t& vertex : cut.indices) {
+    if (renumbered[vertex] == kUnused) {
+      renumbered[vertex] = static_cast<uint32_t>(order.size());
+      order.push_back(vertex);
+    }
+    vertex = renumbered[vertex];
+  }
+  for (uint32_t vertex = 0; vertex < renumbered.size(); ++vertex) {
+    if (renumbered[vertex] == kUnused) {
+      renumbered[vertex] = static_cast<uint32_t>(order.size());
+      order.push_back(vertex);
+    }
+  }
+  for (uint32_t& vertex : mesh.indices) vertex = renumbered[vertex];
+  const auto reorder = [&order](auto& values) {
+    if (values.empty()) return;
+    std::remove_reference_t<decltype(values)> inOrder;
+    inOrder.reserve(values.size());
+    for (const uint32_t old : order) inOrder.push_back(values[old]);
+    values = std::move(inOrder);
+  };
+  reorder(mesh.positions);
+  reorder(mesh.normals);
+  reorder(mesh.colors);
+  reorder(mesh.uvs);
+  reorder(mesh.skin);
+  return cut;
+}

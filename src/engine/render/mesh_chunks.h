@@ -17,6 +17,9 @@ struct MeshChunks {
   static constexpr size_t kWorthCuttingAhead = 2048;  ///< Triangles.
 
   explicit MeshChunks(const Mesh& mesh);
+  /// Cuts the mesh and numbers its vertices anew in the order that the chunks use them, so that a chunk's vertices lie
+  /// together in memory. Its triangles and their order stay as they were.
+  static MeshChunks Renumbering(Mesh& mesh);
 
   std::vector<uint32_t> indices;
   std::vector<Vec4> planes;  ///< Of each triangle, in the order of `indices`.

@@ -1,5 +1,8 @@
 #include "engine/render/mesh_chunks.h"
 
+#include <numeric>
+#include <random>
+
 #include "engine/render/modelling/mesh_builder.h"
 #include "support/engine_test.h"
 
@@ -50,4 +53,34 @@ TEST(MeshChunksTest, ALargeMeshIsCutAheadIntoChunksThatHoldEachTriangleOnce) {
   std::ranges::sort(modelled);
   std::ranges::sort(chunked);
   EXPECT_EQ(chunked, modelled);
+}
+
+TEST(MeshChunksTest, RenumberingKeepsEveryTriangleAndNumbersVerticesAsTheChunksUseThem) {
+  MeshBuilder large;
+  large.Sphere(1, 96);
+  const Mesh modelled = *large.Build();
+  // Numbered at random, so that the chunks' vertices lie all over.
+  std::vector<uint32_t> numberOf(modelled.positions.size());
+  std::iota(numberOf.begin(), numberOf.end(), 0u);
+  std::ranges::shuffle(numberOf, std::mt19937(7));
+  Mesh mesh = modelled;
+  for (size_t vertex = 0; vertex < numberOf.size(); ++vertex) {
+    mesh.positions[numberOf[vertex]] = modelled.positions[vertex];
+    mesh.normals[numberOf[vertex]] = modelled.normals[vertex];
+  }
+  for (uint32_t& vertex : mesh.indices) vertex = numberOf[vertex];
+
+  const MeshChunks cut = MeshChunks::Renumbering(mesh);
+
+  ASSERT_EQ(mesh.indices.size(), modelled.indices.size());
+  for (size_t i = 0; i < mesh.indices.size(); ++i) {
+    ASSERT_EQ(mesh.positions[mesh.indices[i]], modelled.positions[modelled.indices[i]]) << "corner " << i;
+    ASSERT_EQ(mesh.normals[mesh.indices[i]], modelled.normals[modelled.indices[i]]) << "corner " << i;
+  }
+  uint32_t unused = 0;
+  for (const uint32_t vertex : cut.indices) {
+    ASSERT_LE(vertex, unused);
+    if (vertex == unused) ++unused;
+  }
+  EXPECT_EQ(unused, mesh.positions.size());
 }

@@ -88,30 +88,33 @@ std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
   const bool showsBacks = item.material->isTwoSided || !std::isfinite(viewer.x + viewer.y + viewer.z);
   const Mat4 toClip = list->view.worldToClip * item.toWorld;
 
-  picked.clear();
-  crossing.clear();
+  size_t most = 0;
+  for (const WantedChunk& chunk : wanted) most += chunk.range.count;
+  // Grown only, so that picking does not clear what it is about to write.
+  if (picked.size() < most) picked.resize(most);
+  if (crossing.size() < most) crossing.resize(most);
+  uint32_t* out = picked.data();
+  uint32_t* across = crossing.data();
   const auto pick = [&](std::span<const uint32_t> indices, const auto& positionAt, const auto& planeAt) {
     const auto outside = [&](uint32_t i) { return OutsideClipVolume(toClip * Vec4(positionAt(indices[i]), 1)); };
     for (const WantedChunk& chunk : wanted) {
-      const IndexRange range = chunk.range;
-      size_t end = picked.size();
-      picked.resize(end + range.count);
-      for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
-        if (!showsBacks && glm::dot(planeAt(i), viewer) <= 0) continue;
-        if (chunk.crossesEdge) {
-          const unsigned a = outside(i), b = outside(i + 1), c = outside(i + 2);
-          if ((a & b & c) != 0) continue;
-          if ((a | b | c) != 0) {
-            crossing.insert(crossing.end(), &indices[i], &indices[i] + 3);
-            continue;
-          }
+      const uint32_t end = chunk.range.first + chunk.range.count;
+      if (!chunk.crossesEdge) {
+        for (uint32_t i = chunk.range.first; i < end; i += 3) {
+          std::copy_n(&indices[i], 3, out);
+          out += showsBacks || glm::dot(planeAt(i), viewer) > 0 ? 3 : 0;
         }
-        std::copy_n(&indices[i], 3, &picked[end]);
-        end += 3;
+        continue;
       }
-      picked.resize(end);
+      for (uint32_t i = chunk.range.first; i < end; i += 3) {
+        if (!showsBacks && glm::dot(planeAt(i), viewer) <= 0) continue;
+        const unsigned a = outside(i), b = outside(i + 1), c = outside(i + 2);
+        if ((a & b & c) != 0) continue;
+        uint32_t*& to = (a | b | c) != 0 ? across : out;
+        to = std::copy_n(&indices[i], 3, to);
+      }
     }
-    picked.insert(picked.end(), crossing.begin(), crossing.end());
+    out = std::copy(crossing.data(), across, out);
   };
   if (IsChunked(item)) {
     const ChunkedMesh& mesh = meshes.Get(*item.mesh);
@@ -127,7 +130,7 @@ std::span<uint32_t> GeometryStore::PickFromWanted(const DrawItem& item) {
       return PlaneThrough(positionAt(indices[i]), positionAt(indices[i + 1]), positionAt(indices[i + 2]));
     });
   }
-  return picked;
+  return {picked.data(), out};
 }
 
 GeometryStore::ChunkedMesh::ChunkedMesh(const Mesh& mesh)

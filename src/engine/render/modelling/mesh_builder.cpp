@@ -239,9 +239,10 @@ Shape& MeshBuilder::All() {
 SharedMesh MeshBuilder::Build() const {
   Mesh mesh = Shaded(shapes);
   if (mesh.TriangleCount() >= MeshChunks::kWorthCuttingAhead) {
-    mesh.chunks = std::make_shared<const MeshChunks>(mesh);
     // Only scenery is this large, and its looks take megabytes that the graphics card holds as well.
     mesh.keepsOnlyShape = mesh.skin.empty();
+    mesh.chunks =
+        std::make_shared<const MeshChunks>(mesh.keepsOnlyShape ? MeshChunks::Renumbering(mesh) : MeshChunks(mesh));
   }
   return std::make_shared<const Mesh>(std::move(mesh));
 }
