@@ -94,9 +94,13 @@ TEST_F(LightingTest, StillSceneryThatIsCopiedBackStillTakesMovingShadowsAndChang
 TEST_F(LightingTest, StillSceneryThatIsPutBackIsThePictureDrawnWhole) {
   ground->isScenery = true;
   camera->Object().SetPose({0, 3, -7}, Euler(20, 10, 0));  // Along the ground, whose depths then vary.
-  AddTile({0.5f, 2, 1}, 2, Material::Lit());
+  MeshRenderer& tile = AddTile({0.5f, 2, 1}, 2, Material::Lit());
   const Bitmap drawnWhole = engine->Screenshot();
-  engine->Screenshot();  // Which keeps the scenery.
+  tile.Object().Move({0, 0, 0.5f});
+  const Bitmap kept = engine->Screenshot();  // Which draws the scenery into its copy, and puts that back.
+  EXPECT_FALSE(kept.pixels == drawnWhole.pixels);
+  EXPECT_TRUE(engine->Screenshot().pixels == kept.pixels);
+  tile.Object().Move({0, 0, -0.5f});
   const Bitmap putBack = engine->Screenshot();
   ASSERT_EQ(putBack.pixels.size(), drawnWhole.pixels.size());
   EXPECT_TRUE(putBack.pixels == drawnWhole.pixels);

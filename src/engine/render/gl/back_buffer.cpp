@@ -15,8 +15,10 @@ void BackBuffer::Target(glm::ivec2 pixels, int samplesPerPixel) {
   Bind();
 }
 
-void BackBuffer::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, drawn);
+void BackBuffer::Bind() const { BindInstead(drawn); }
+
+void BackBuffer::BindInstead(GLuint framebuffer) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(-margin.x, -margin.y, size.x + 2 * margin.x, size.y + 2 * margin.y);
 }
 

@@ -11,6 +11,8 @@ class BackBuffer {
  public:
   void Target(glm::ivec2 pixels, int samplesPerPixel);
   void Bind() const;  ///< Again, as it was last targeted.
+  /// Another framebuffer of this size, with the same viewport.
+  void BindInstead(GLuint framebuffer) const;
   /// The same picture in the viewport: clip space from the picture's edges to the viewport's.
   Mat4 Narrowed(const Mat4& toClip) const;
   void Resolve() const;  ///< Ends the drawing.

@@ -218,13 +218,16 @@ void ScenePass::DescribeStillScenery(FrameConstants constants, const DrawList& l
 
 /// Returns whether the scenery is in the picture without the shadows of moving things, which are left to be added.
 ///
-/// Most pictures before a throw see the scenery as the last one did, and copying it back costs far less than setting
-/// up its triangles again. A multisampled picture is always drawn whole.
+/// Most pictures before a throw see the scenery as the last one did, and putting it back costs far less than setting
+/// up its triangles again. The first of them draws it into the copy, and puts that back as well. A multisampled
+/// picture is always drawn whole.
 bool ScenePass::DrawStillScenery(const DrawList& list, const BackBuffer& into) {
   wasSceneryStill = !into.IsMultisampled() && stillScenery.Restore(into);
   if (wasSceneryStill) return true;
+  const bool isKept = !into.IsMultisampled() && stillScenery.IsWorthKeeping();
+  if (isKept) stillScenery.BeginKeeping(into);
   Clear();
-  if (into.IsMultisampled() || !stillScenery.IsWorthKeeping()) return false;
+  if (!isKept) return false;
 
   queue.clear();
   for (const DrawItem& item : list.Items()) {
@@ -239,8 +242,9 @@ bool ScenePass::DrawStillScenery(const DrawList& list, const BackBuffer& into) {
         geometry.Pick(item, [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); });
     if (!indices.empty() && UseMaterial(item, 0, list.IsUnderwater())) geometry.Draw(item, indices);
   }
-  stillScenery.Keep(into);
-  return true;
+  if (stillScenery.Keep(into)) return true;
+  Clear();  // Nothing reached the back buffer, so it is drawn whole.
+  return false;
 }
 
 /// Opaque surfaces go from near to far, so that hidden ones are not shaded; blended ones from far to near.

@@ -25,14 +25,17 @@ bool StillScenery::Restore(const BackBuffer& into) {
 
 bool StillScenery::IsWorthKeeping() const { return description == lastDescription; }
 
-void StillScenery::Keep(const BackBuffer& from) {
-  Allocate(from.Size());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy);
-  glBlitFramebuffer(0, 0, keptSize.x, keptSize.y, 0, 0, keptSize.x, keptSize.y,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  from.Bind();
+void StillScenery::BeginKeeping(const BackBuffer& into) {
+  Allocate(into.Size());
+  into.BindInstead(copy);
+}
+
+/// The copy is drawn into and then put back, rather than copied from the back buffer, for the same reason.
+bool StillScenery::Keep(const BackBuffer& into) {
+  into.Bind();
+  if (!Cover(kCoverCorners, into)) return false;
   keptDescription = description;
+  return true;
 }
 
 void StillScenery::Finish() { std::swap(description, lastDescription); }

@@ -27,8 +27,10 @@ class StillScenery {
   bool Restore(const BackBuffer& into);
   /// Whether the last picture had the same description, so that a copy is likely to be used.
   bool IsWorthKeeping() const;
-  /// Copies the scenery that has just been drawn into the bound back buffer.
-  void Keep(const BackBuffer& from);
+  /// Binds the copy in place of the back buffer, for the scenery to be drawn into it.
+  void BeginKeeping(const BackBuffer& into);
+  /// Keeps what was drawn since `BeginKeeping`, and puts it into the back buffer, which it binds again.
+  bool Keep(const BackBuffer& into);
   /// Ends the picture's use of the description.
   void Finish();
   /// Has the driver compile what `Restore` draws with, into the bound back buffer.
