@@ -17,7 +17,6 @@ class BackBuffer {
   Mat4 Narrowed(const Mat4& toClip) const;
   void Resolve() const;  ///< Ends the drawing.
   GLuint Picture() const { return picture; }
-  GLuint Framebuffer() const { return drawn; }  ///< What is drawn into.
   glm::ivec2 Size() const { return size; }
   bool IsMultisampled() const { return samples > 1; }
 
