@@ -70,26 +70,35 @@ MeshChunks MeshChunks::Renumbering(Mesh& mesh) {
   std::vector<uint32_t> renumbered(mesh.positions.size(), kUnused);
   std::vector<uint32_t> order;  // The old number of each new one.
   order.reserve(mesh.positions.size());
-  for (uint32_t& vertex : cut.indices) {
+  const auto numberOf = [&](uint32_t vertex) {
     if (renumbered[vertex] == kUnused) {
       renumbered[vertex] = static_cast<uint32_t>(order.size());
       order.push_back(vertex);
     }
-    vertex = renumbered[vertex];
-  }
-  for (uint32_t vertex = 0; vertex < renumbered.size(); ++vertex) {
-    if (renumbered[vertex] == kUnused) {
-      renumbered[vertex] = static_cast<uint32_t>(order.size());
-      order.push_back(vertex);
-    }
-  }
+    return renumbered[vertex];
+  };
+  for (uint32_t& vertex : cut.indices) vertex = numberOf(vertex);
+  for (uint32_t vertex = 0; vertex < renumbered.size(); ++vertex) numberOf(vertex);  // Those that no triangle uses.
   for (uint32_t& vertex : mesh.indices) vertex = renumbered[vertex];
-  const auto reorder = [&order](auto& values) {
+  renumbered = {};
+
+  // In place, one cycle of the new order at a time: a cliff is built beside the one in play, at the peak of memory.
+  std::vector<bool> isPlaced(order.size());
+  const auto reorder = [&](auto& values) {
     if (values.empty()) return;
-    std::remove_reference_t<decltype(values)> inOrder;
-    inOrder.reserve(values.size());
-    for (const uint32_t old : order) inOrder.push_back(values[old]);
-    values = std::move(inOrder);
+    isPlaced.assign(order.size(), false);
+    for (uint32_t start = 0; start < order.size(); ++start) {
+      if (isPlaced[start]) continue;
+      const auto first = values[start];
+      uint32_t at = start;
+      while (order[at] != start) {
+        values[at] = values[order[at]];
+        isPlaced[at] = true;
+        at = order[at];
+      }
+      values[at] = first;
+      isPlaced[at] = true;
+    }
   };
   reorder(mesh.positions);
   reorder(mesh.normals);
