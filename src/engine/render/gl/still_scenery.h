@@ -29,7 +29,8 @@ class StillScenery {
   bool IsWorthKeeping() const;
   /// Binds the copy in place of the back buffer, for the scenery to be drawn into it.
   void BeginKeeping(const BackBuffer& into);
-  /// Keeps what was drawn since `BeginKeeping`, and puts it into the back buffer, which it binds again.
+  /// Keeps what was drawn since `BeginKeeping` and puts it into the back buffer, which it binds again; false if it
+  /// could not, when the copy is not kept and the back buffer is as it was.
   bool Keep(const BackBuffer& into);
   /// Ends the picture's use of the description.
   void Finish();
