@@ -32,7 +32,6 @@ void StillScenery::BeginKeeping(const BackBuffer& into) {
 
 /// The copy is drawn into and then put back, rather than copied from the back buffer, for the same reason.
 bool StillScenery::Keep(const BackBuffer& into) {
-  into.Bind();
   if (!Cover(kCoverCorners, into)) return false;
   keptDescription = description;
   return true;
@@ -57,8 +56,9 @@ void StillScenery::Allocate(glm::ivec2 size) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-/// Leaves the depth test as the scene pass has it.
+/// Draws into the back buffer, and leaves it bound and the depth test as the scene pass has it.
 bool StillScenery::Cover(std::span<const uint32_t> corners, const BackBuffer& into) {
+  into.Bind();
   const Program* program = shaders.Use("still_scenery", {});
   if (!program) return false;
   BindTexture(TextureUnit::Main, color);
