@@ -126,6 +126,23 @@ TEST_F(ThrowTest, AStoneThatStopsOnALedgeFailsTheAttempt) {
   EXPECT_EQ(Game().CurrentLevel(), 1);
 }
 
+TEST_F(ThrowTest, AStoneThatCrawlsDownAGentleSlopeFailsTheAttemptSoon) {
+  // Slopes of an island so gentle that a landed stone rolls on at a walking snail's pace, never asleep.
+  int failures = 0;
+  for (const float degrees : {5.0f, 9.0f, 14.0f}) {
+    Launch({.furnish = [degrees](SceneObject& cliff) {
+      AddBlock(cliff, {0, 0, 0}, {200, 2, 200}).Object().SetRotation(AngleAxis(degrees, Vec3{1, 0, 0}));
+    }});
+    Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
+    const double thrown = Time::Now();
+    RunUntilResult();
+    EXPECT_LT(Time::Since(thrown), 6) << degrees << " degrees";
+    RunUntilAttempt();
+    EXPECT_EQ(TimesPlayed("complete3"), ++failures) << degrees << " degrees";
+    EXPECT_EQ(Game().CurrentLevel(), 1) << degrees << " degrees";
+  }
+}
+
 TEST_F(ThrowTest, EachLevelHasOneStoneOfItsOwnKind) {
   Launch(TestTable{});
   BallManager& rocks = *BallManager::Instance;

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr float kRadius = 0.125f;
+constexpr float kCrawl = 0.25f;  // Metres a second.
 
 // Each is modelled at a radius of 1.
 
@@ -141,7 +142,10 @@ std::vector<Template> StoneTemplates() {
       stone.tag = Tag::kRock;
       stone.layer = Layer::kRock;
       AddStoneBody(stone, kind);
-      stone.Add<RockStuckDetector>();
+      // The angular drag of `Settling` leaves a stone on a gentle slope rolling on at a steady crawl, 0.12 m/s on
+      // 9 degrees and 0.19 on 14, too fast to count as still: the attempt waited up to half a minute for a goal
+      // that seldom came. A crawl counts as at rest.
+      stone.Add<RockStuckDetector>([](RockStuckDetector& detector) { detector.stuckVelocityThreshold = kCrawl; });
       auto& hand = stone.Add<RockController>();
       hand.tapGroundLayers = MaskOf(Layer::kGround) | MaskOf(Layer::kWater);
       hand.maxSwipeVelocity = 4500;  // So that an easy flick of a mouse is a middling throw.
