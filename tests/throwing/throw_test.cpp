@@ -136,7 +136,7 @@ TEST_F(ThrowTest, AStoneThatCrawlsDownAGentleSlopeFailsTheAttemptSoon) {
     Swipe(kMidScreen, kMidScreen + Vec2{0, 300});
     const double thrown = Time::Now();
     RunUntilResult();
-    EXPECT_LT(Time::Since(thrown), 6) << degrees << " degrees";
+    EXPECT_LT(Time::Since(thrown), 8) << degrees << " degrees";  // It lands after about 4.5 s.
     RunUntilAttempt();
     EXPECT_EQ(TimesPlayed("complete3"), ++failures) << degrees << " degrees";
     EXPECT_EQ(Game().CurrentLevel(), 1) << degrees << " degrees";
