@@ -127,7 +127,7 @@ TEST_F(ThrowTest, AStoneThatStopsOnALedgeFailsTheAttempt) {
 }
 
 TEST_F(ThrowTest, AStoneThatCrawlsDownAGentleSlopeFailsTheAttemptSoon) {
-  // Slopes of an island so gentle that a landed stone rolls on at a walking snail's pace, never asleep.
+  // On 5 degrees a landed stone comes to rest; on 9 and 14 it rolls on at a steady crawl and never sleeps.
   int failures = 0;
   for (const float degrees : {5.0f, 9.0f, 14.0f}) {
     Launch({.furnish = [degrees](SceneObject& cliff) {
