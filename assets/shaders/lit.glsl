@@ -27,6 +27,8 @@ invariant gl_Position;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 
+// What no lamp reaches is drawn without them: the loop makes every vertex dearer, lamps or none.
+#ifndef WITHOUT_LAMPS
 vec3 LampLight(vec3 world, vec3 normal) {
   vec3 light = vec3(0.0);
   for (int i = 0; i < int(uToSun.w); ++i) {
@@ -37,6 +39,7 @@ vec3 LampLight(vec3 world, vec3 normal) {
   }
   return light;
 }
+#endif
 
 // Looks a little off the surface, so that it does not shadow itself.
 vec3 ShadowPlace(int map, vec3 world, vec3 normal) {
@@ -60,7 +63,11 @@ void main() {
   // Colours are mixed as they are displayed, so the sun's cosine is bent the way that a display would bend it.
   float facing = max(dot(normal, uToSun.xyz), 0.0);
   vSunlit = paint * uSunLight.rgb * facing * (1.5 - 0.5 * facing);
-  vShaded = paint * (mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) + LampLight(world, normal));
+  vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5);
+#ifndef WITHOUT_LAMPS
+  ambient += LampLight(world, normal);
+#endif
+  vShaded = paint * ambient;
 #ifdef TEXTURED
   vUv = aUv;
   vUntextured = added;

@@ -44,6 +44,25 @@ TEST_F(LightingTest, SunAndLampsAddToTheAmbientLight) {
   EXPECT_THAT(SeenAt({0, 0, -3}), LooksLike(kShade));
 }
 
+// Only the chunks within a lamp's reach are drawn with lamps, so this tells whether any point that it lights was left.
+TEST_F(LightingTest, ALampLightsAllThatItReachesOfAMeshCutIntoChunks) {
+  sun->intensity = 0;
+  ground->Object().SetActive(false);
+  MeshBuilder fine;
+  fine.Plane(Vec2(12), 48, 48);  // In chunks of about a metre.
+  AddMesh(Scene::Create("Fine ground"), fine.Build(), Material::Lit());
+  auto& lamp = Scene::Create("Lamp").Add<Light>();
+  lamp.Object().SetPosition({1, 0.5f, 1});
+  lamp.kind = Light::Kind::Point;
+  lamp.color = kRed;
+  lamp.range = 2;
+
+  for (const Vec3& lit : {Vec3(1, 0, 1), Vec3(2.5f, 0, 1), Vec3(1, 0, -0.5f), Vec3(-0.2f, 0, 2.2f)}) {
+    EXPECT_GT(SeenAt(lit).r, kShade.r + 0.01f) << lit.x << ", " << lit.z;
+  }
+  EXPECT_THAT(SeenAt({-3, 0, -3}), LooksLike(kShade));
+}
+
 TEST_F(LightingTest, ShadowsFollowTheirCastersWhetherSceneryOrNot) {
   for (const bool isScenery : {false, true}) {
     SCOPED_TRACE(isScenery);

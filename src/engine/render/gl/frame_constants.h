@@ -30,6 +30,9 @@ struct FrameConstants {
 
   FrameConstants(const DrawList& list, const ShadowMaps& shadows, const BackBuffer& into);
 
+  /// Each lamp's place, and in w one over its range squared.
+  std::span<const Vec4> Lamps() const { return std::span(lampPlaces).first(static_cast<size_t>(toSun.w)); }
+
  private:
   void SetLights(Vec3 viewer);
   void SetWater(const DrawList::Water& sea, Vec3 viewer);

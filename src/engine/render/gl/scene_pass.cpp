@@ -40,6 +40,12 @@ void SetDrawingState(const DrawItem& item, bool isUnderwater) {
   SetCapability(GL_DEPTH_TEST, !material.isAlwaysOnTop);
 }
 
+/// Only a lit surface of no other kind has a program without lamps as well: those of the others would cost more memory
+/// than their few vertices save.
+bool LeavesOutLamps(const Material& material, bool isLampLit) {
+  return !isLampLit && material.shader == Material::kLitShader && material.Keywords().empty();
+}
+
 /// One of each kind that comes and goes in play.
 std::vector<SharedMaterial> CommonMaterials() {
   const auto picture = std::make_shared<const Texture>(glm::ivec2(2), Texture::Format::Picture);
@@ -92,6 +98,7 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LEQUAL);
   const FrameConstants constants(list, shadows, into);
+  lamps.assign(constants.Lamps().begin(), constants.Lamps().end());
   BindSharedInputs(constants);
   DescribeStillScenery(constants, list);
   const bool hasStillScenery = DrawStillScenery(list, into);
@@ -108,16 +115,18 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
 void ScenePass::Rehearse(const DrawList& list, const BackBuffer& into) {
   GlVertices point;
   point.Upload(std::array<Vertex, 1>{}, GL_STATIC_DRAW);
-  const auto rehearse = [&](const DrawItem& item, int cascades, bool isUnderwater) {
-    if (UseMaterial(item, cascades, isUnderwater)) point.Draw(kEmptyTriangle);
+  const auto rehearse = [&](const DrawItem& item, int cascades, bool isUnderwater, bool isLampLit) {
+    if (UseMaterial(item, cascades, isUnderwater, isLampLit)) point.Draw(kEmptyTriangle);
   };
   for (const SharedMaterial& material : CommonMaterials()) {
     const DrawItem item{.material = material.get(), .stage = material->IsBlended() ? Stage::Blended : Stage::Opaque};
-    rehearse(item, 0, false);
-    if (material->shader == Material::kLitShader) rehearse(item, 1, false);
+    for (const bool isLampLit : {false, true}) {
+      rehearse(item, 0, false, isLampLit);
+      if (material->shader == Material::kLitShader) rehearse(item, 1, false, isLampLit);
+    }
   }
   for (const DrawItem& item : list.Items()) {
-    if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true);
+    if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true, false);
   }
   if (!into.IsMultisampled()) stillScenery.Rehearse(into);
 }
@@ -238,9 +247,8 @@ bool ScenePass::DrawStillScenery(const DrawList& list, const BackBuffer& into) {
   std::ranges::sort(queue, std::less());
   for (const Queued& queued : queue) {
     const DrawItem& item = *queued.item;
-    const std::span<const uint32_t> indices =
-        geometry.Pick(item, [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); });
-    if (!indices.empty() && UseMaterial(item, 0, list.IsUnderwater())) geometry.Draw(item, indices);
+    const auto isVisible = [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); };
+    DrawPicked(list, item, isVisible, 0);
   }
   if (stillScenery.Keep(into)) return true;
   Clear();  // Nothing reached the back buffer, so it is drawn whole.
@@ -262,27 +270,53 @@ void ScenePass::Queue(const DrawList& list) {
 /// still scenery that is in the picture already, only those are drawn again, at the same depths.
 void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item, bool hasStillScenery) {
   const auto isVisible = [&](const Bounds& chunk) { return IsVisible(list, item.stage, chunk); };
-  const auto draw = [&](std::span<const uint32_t> indices, int cascades) {
-    if (!indices.empty() && UseMaterial(item, cascades, list.IsUnderwater())) geometry.Draw(item, indices);
-  };
   const bool isDrawn = hasStillScenery && item.isScenery && item.stage == Stage::Opaque;
   const int cascades = item.material->shader == Material::kLitShader ? shadows.CascadesOver(item.bounds) : 0;
   const bool isWorthSplitting = item.mesh && item.stage == Stage::Opaque && item.shadow != DrawItem::Shadow::Moving;
   if (isDrawn && (cascades == 0 || !isWorthSplitting)) return;
-  if (cascades == 0 || !isWorthSplitting) return draw(geometry.Pick(item, isVisible), cascades);
+  if (cascades == 0 || !isWorthSplitting) return DrawPicked(list, item, isVisible, cascades);
 
-  const auto pickChunks = [&](bool underCascade) {
-    return geometry.Pick(item, [&](const Bounds& chunk) {
-      return isVisible(chunk) && (shadows.CascadesOver(chunk) > 0) == underCascade;
-    });
-  };
-  const std::span<uint32_t> unshaded = shadows.TakeOutShaded(item, pickChunks(true), shaded);
-  if (!isDrawn) draw(unshaded, 0);
-  draw(shaded, cascades);
-  if (!isDrawn) draw(pickChunks(false), 0);
+  const auto isUnderCascade = [&](const Bounds& chunk) { return shadows.CascadesOver(chunk) > 0; };
+  const std::span<uint32_t> underCascade =
+      geometry.Pick(item, [&](const Bounds& chunk) { return isVisible(chunk) && isUnderCascade(chunk); });
+  const std::span<uint32_t> unshaded = shadows.TakeOutShaded(item, underCascade, shaded);
+  const bool isLampLit = LampsReach(item.bounds);  // Few triangles lie under a moving shadow.
+  if (!isDrawn) DrawIndices(list, item, unshaded, 0, isLampLit);
+  DrawIndices(list, item, shaded, cascades, isLampLit);
+  const auto isClearOfCascades = [&](const Bounds& chunk) { return isVisible(chunk) && !isUnderCascade(chunk); };
+  if (!isDrawn) DrawPicked(list, item, isClearOfCascades, 0);
 }
 
-bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwater) {
+/// Lamps reach a few metres, so the chunks out of their reach are drawn by a shader without them, which is cheaper.
+template <class IsWanted>
+void ScenePass::DrawPicked(const DrawList& list, const DrawItem& item, const IsWanted& isWanted, int cascades) {
+  const bool mayBeLampLit = LampsReach(item.bounds);
+  if (!mayBeLampLit || !LeavesOutLamps(*item.material, false)) {
+    return DrawIndices(list, item, geometry.Pick(item, isWanted), cascades, mayBeLampLit);
+  }
+  for (const bool isLampLit : {true, false}) {
+    const auto isWantedAndLitSo = [&](const Bounds& chunk) {
+      return isWanted(chunk) && LampsReach(chunk) == isLampLit;
+    };
+    DrawIndices(list, item, geometry.Pick(item, isWantedAndLitSo), cascades, isLampLit);
+  }
+}
+
+void ScenePass::DrawIndices(const DrawList& list, const DrawItem& item, std::span<const uint32_t> indices, int cascades,
+                            bool isLampLit) {
+  if (!indices.empty() && UseMaterial(item, cascades, list.IsUnderwater(), isLampLit)) geometry.Draw(item, indices);
+}
+
+/// Whether a lamp of this picture may light any point within the bounds.
+bool ScenePass::LampsReach(const Bounds& bounds) const {
+  constexpr float kMargin = 1.01f;  // For the rounding of the shader's distances.
+  return std::ranges::any_of(lamps, [&bounds](Vec4 lamp) {
+    const Vec3 place(lamp);
+    return LengthSquared(glm::clamp(place, bounds.min, bounds.max) - place) * lamp.w < kMargin;
+  });
+}
+
+bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwater, bool isLampLit) {
   const Material& material = *item.material;
   const Program* program = shaders.Use(material.shader,
                                        {
@@ -290,6 +324,7 @@ bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwate
                                            item.stage == Stage::Blended ? "BLENDED" : "",
                                            item.stage == Stage::Water && isUnderwater ? "FROM_BELOW" : "",
                                            kCascadeMacros[cascades],
+                                           LeavesOutLamps(material, isLampLit) ? "WITHOUT_LAMPS" : "",
                                        },
                                        material.Keywords());
   if (!program) return false;

@@ -57,7 +57,12 @@ class ScenePass {
   bool DrawStillScenery(const DrawList& list, const BackBuffer& into);
   void Queue(const DrawList& list);
   void DrawItemOf(const DrawList& list, const DrawItem& item, bool hasStillScenery);
-  bool UseMaterial(const DrawItem& item, int cascades, bool isUnderwater);
+  template <class IsWanted>
+  void DrawPicked(const DrawList& list, const DrawItem& item, const IsWanted& isWanted, int cascades);
+  void DrawIndices(const DrawList& list, const DrawItem& item, std::span<const uint32_t> indices, int cascades,
+                   bool isLampLit);
+  bool LampsReach(const Bounds& bounds) const;
+  bool UseMaterial(const DrawItem& item, int cascades, bool isUnderwater, bool isLampLit);
 
   ShaderLibrary& shaders;
   TextureCache& textures;
@@ -82,5 +87,6 @@ class ScenePass {
   std::vector<SceneryPiece> formerScenery;
   std::vector<Queued> queue;
   std::vector<uint32_t> shaded;
+  std::vector<Vec4> lamps;  ///< Of this picture, as `FrameConstants::Lamps` has them.
   SideThread shoreTracing;  ///< Of `shoreline`, which only the water reads.
 };
