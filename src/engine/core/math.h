@@ -126,6 +126,7 @@ struct Bounds {
 
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
+  Vec3 NearestTo(Vec3 point) const { return glm::clamp(point, min, max); }
   bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }  ///< Faces included.
   bool Overlaps(const Bounds& other) const {                                        ///< Faces included.
     return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));

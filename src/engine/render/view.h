@@ -19,7 +19,5 @@ struct View {
   bool Sees(const Bounds& bounds) const;
   /// Whether all of it is in sight, so that none of it needs clipping.
   bool SeesWhole(const Bounds& bounds) const;
-  float DistanceTo(const Bounds& bounds) const {
-    return Distance(position, glm::clamp(position, bounds.min, bounds.max));
-  }
+  float DistanceTo(const Bounds& bounds) const { return Distance(position, bounds.NearestTo(position)); }
 };

@@ -42,8 +42,8 @@ void SetDrawingState(const DrawItem& item, bool isUnderwater) {
 
 /// Only a lit surface of no other kind has a program without lamps as well: those of the others would cost more memory
 /// than their few vertices save.
-bool LeavesOutLamps(const Material& material, bool isLampLit) {
-  return !isLampLit && material.shader == Material::kLitShader && material.Keywords().empty();
+bool HasLampFreeProgram(const Material& material) {
+  return material.shader == Material::kLitShader && material.Keywords().empty();
 }
 
 /// One of each kind that comes and goes in play.
@@ -120,10 +120,11 @@ void ScenePass::Rehearse(const DrawList& list, const BackBuffer& into) {
   };
   for (const SharedMaterial& material : CommonMaterials()) {
     const DrawItem item{.material = material.get(), .stage = material->IsBlended() ? Stage::Blended : Stage::Opaque};
-    for (const bool isLampLit : {false, true}) {
-      rehearse(item, 0, false, isLampLit);
-      if (material->shader == Material::kLitShader) rehearse(item, 1, false, isLampLit);
-    }
+    rehearse(item, 0, false, true);
+    if (material->shader == Material::kLitShader) rehearse(item, 1, false, true);
+    if (!HasLampFreeProgram(*material)) continue;
+    rehearse(item, 0, false, false);
+    rehearse(item, 1, false, false);
   }
   for (const DrawItem& item : list.Items()) {
     if (item.stage == Stage::Water || item.stage == Stage::Sky) rehearse(item, 0, true, false);
@@ -291,7 +292,7 @@ void ScenePass::DrawItemOf(const DrawList& list, const DrawItem& item, bool hasS
 template <class IsWanted>
 void ScenePass::DrawPicked(const DrawList& list, const DrawItem& item, const IsWanted& isWanted, int cascades) {
   const bool mayBeLampLit = LampsReach(item.bounds);
-  if (!mayBeLampLit || !LeavesOutLamps(*item.material, false)) {
+  if (!mayBeLampLit || !HasLampFreeProgram(*item.material)) {
     return DrawIndices(list, item, geometry.Pick(item, isWanted), cascades, mayBeLampLit);
   }
   for (const bool isLampLit : {true, false}) {
@@ -312,7 +313,7 @@ bool ScenePass::LampsReach(const Bounds& bounds) const {
   constexpr float kMargin = 1.01f;  // For the rounding of the shader's distances.
   return std::ranges::any_of(lamps, [&bounds](Vec4 lamp) {
     const Vec3 place(lamp);
-    return LengthSquared(glm::clamp(place, bounds.min, bounds.max) - place) * lamp.w < kMargin;
+    return LengthSquared(bounds.NearestTo(place) - place) * lamp.w < kMargin;
   });
 }
 
@@ -324,7 +325,7 @@ bool ScenePass::UseMaterial(const DrawItem& item, int cascades, bool isUnderwate
                                            item.stage == Stage::Blended ? "BLENDED" : "",
                                            item.stage == Stage::Water && isUnderwater ? "FROM_BELOW" : "",
                                            kCascadeMacros[cascades],
-                                           LeavesOutLamps(material, isLampLit) ? "WITHOUT_LAMPS" : "",
+                                           !isLampLit && HasLampFreeProgram(material) ? "WITHOUT_LAMPS" : "",
                                        },
                                        material.Keywords());
   if (!program) return false;
