@@ -70,7 +70,11 @@ void Graphics::Draw(const Viewport& viewport, const Overlay& overlay) {
   passes->textures.ReleaseUnused();
   const bool hasScene = !overlay.hidesScene && DrawScene(viewport);
   TargetWindow(viewport, !hasScene || viewport.size != viewport.windowSize);
-  if (hasScene) passes->lens.Draw(passes->backBuffer, viewport.size, passes->list.view);
+  if (hasScene) {
+    passes->lens.Draw(passes->backBuffer, viewport.size, passes->list.view);
+    // Handed over now, the lens is drawn while the interface is set up; a CPU rasteriser would otherwise wait for both.
+    glFlush();
+  }
   passes->overlay.Draw(overlay, viewport);
   AwaitLastPicture();
 }
