@@ -127,8 +127,8 @@ struct Bounds {
   Vec3 Center() const { return (min + max) * 0.5f; }
   Vec3 Size() const { return max - min; }
   Vec3 NearestTo(Vec3 point) const { return glm::clamp(point, min, max); }
-  bool Contains(Vec3 point) const { return glm::clamp(point, min, max) == point; }  ///< Faces included.
-  bool Overlaps(const Bounds& other) const {                                        ///< Faces included.
+  bool Contains(Vec3 point) const { return NearestTo(point) == point; }  ///< Faces included.
+  bool Overlaps(const Bounds& other) const {                             ///< Faces included.
     return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
   }
   void Enclose(Vec3 point) { Enclose(Bounds{point, point}); }
