@@ -85,6 +85,7 @@ void Graphics::Rehearse(const Viewport& viewport) {
   passes->scene.Rehearse(passes->list, passes->backBuffer);
   TargetWindow(viewport, false);
   passes->lens.Rehearse(passes->backBuffer);
+  passes->overlay.Rehearse();
 }
 
 void Graphics::ReleaseShaderCompiler() { glReleaseShaderCompiler(); }

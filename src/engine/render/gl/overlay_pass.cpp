@@ -32,6 +32,20 @@ void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+/// The driver builds a program again for each kind of texture that it reads: by its format, and by whether its sides
+/// are powers of two.
+void OverlayPass::Rehearse() {
+  GlVertices point;
+  point.Upload(std::array<Vertex, 1>{}, GL_STREAM_DRAW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Texture::Format format : {Texture::Format::Picture, Texture::Format::Mask}) {
+    for (const int side : {2, 3}) {
+      if (UseStyle({.texture = std::make_shared<const Texture>(glm::ivec2(side), format)})) point.Draw(kEmptyTriangle);
+    }
+  }
+}
+
 void OverlayPass::Upload(const Overlay& overlay) {
   vertices.clear();
   for (const OverlayVertex& vertex : overlay.Vertices()) {

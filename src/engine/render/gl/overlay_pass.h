@@ -14,6 +14,8 @@ class OverlayPass {
   OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCache);
 
   void Draw(const Overlay& overlay, const Viewport& viewport);
+  /// Into the window, with every kind of picture that the interface shows, so that none costs a frame when first shown.
+  void Rehearse();
 
  private:
   void Upload(const Overlay& overlay);

@@ -115,8 +115,17 @@ void ScenePass::Draw(const DrawList& list, const BackBuffer& into) {
 void ScenePass::Rehearse(const DrawList& list, const BackBuffer& into) {
   GlVertices point;
   point.Upload(std::array<Vertex, 1>{}, GL_STATIC_DRAW);
+  // Most scenery has no uvs and comes in a smaller layout, for which the driver builds each vertex program again.
+  GlVertices pointWithoutUvs;
+  Mesh shape;
+  shape.positions.emplace_back();
+  pointWithoutUvs.Upload(shape);
   const auto rehearse = [&](const DrawItem& item, int cascades, bool isUnderwater, bool isLampLit) {
-    if (UseMaterial(item, cascades, isUnderwater, isLampLit)) point.Draw(kEmptyTriangle);
+    if (!UseMaterial(item, cascades, isUnderwater, isLampLit)) return;
+    point.Draw(kEmptyTriangle);
+    if (!item.material->texture && item.stage != Stage::Water && item.stage != Stage::Sky) {
+      pointWithoutUvs.Draw(kEmptyTriangle);
+    }
   };
   for (const SharedMaterial& material : CommonMaterials()) {
     const DrawItem item{.material = material.get(), .stage = material->IsBlended() ? Stage::Blended : Stage::Opaque};

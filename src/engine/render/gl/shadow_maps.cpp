@@ -168,6 +168,7 @@ void ShadowMaps::Draw(Map& map, const Casters& casters, const Bounds& box, int r
   glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
   glViewport(0, 0, resolution, resolution);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // As the scene's, which the first picture has not set yet: one program serves both.
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
 
