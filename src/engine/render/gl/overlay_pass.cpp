@@ -32,7 +32,7 @@ void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-/// The driver builds a program again for each kind of texture that it reads: by its format, and by whether its sides
+/// The driver builds a program again for each kind of texture that it reads: by its format, and by which of its sides
 /// are powers of two.
 void OverlayPass::Rehearse() {
   GlVertices point;
@@ -40,8 +40,11 @@ void OverlayPass::Rehearse() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Texture::Format format : {Texture::Format::Picture, Texture::Format::Mask}) {
-    for (const int side : {2, 3}) {
-      if (UseStyle({.texture = std::make_shared<const Texture>(glm::ivec2(side), format)})) point.Draw(kEmptyTriangle);
+    for (const int width : {2, 3}) {
+      for (const int height : {2, 3}) {
+        const OverlayStyle style{.texture = std::make_shared<const Texture>(glm::ivec2(width, height), format)};
+        if (UseStyle(style)) point.Draw(kEmptyTriangle);
+      }
     }
   }
 }
