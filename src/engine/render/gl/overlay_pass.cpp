@@ -15,6 +15,12 @@ void SetClip(const std::optional<Rect>& clip, const Viewport& viewport) {
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+/// Over what is drawn already, in premultiplied alpha.
+void BlendOver() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 }  // namespace
 
 OverlayPass::OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCache)
@@ -23,8 +29,7 @@ OverlayPass::OverlayPass(ShaderLibrary& shaderLibrary, TextureCache& textureCach
 void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
   if (overlay.upcoming) textures.Bind(TextureUnit::Main, overlay.upcoming);
   Upload(overlay);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   for (const Overlay::Batch& batch : overlay.Batches()) {
     SetClip(batch.style.clip, viewport);
     if (UseStyle(batch.style)) uploaded.Draw(overlay.Indices().subspan(batch.firstIndex, batch.indexCount));
@@ -37,8 +42,7 @@ void OverlayPass::Draw(const Overlay& overlay, const Viewport& viewport) {
 void OverlayPass::Rehearse() {
   GlVertices point;
   point.Upload(std::array<Vertex, 1>{}, GL_STREAM_DRAW);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  BlendOver();
   for (const Texture::Format format : {Texture::Format::Picture, Texture::Format::Mask}) {
     for (const int width : {2, 3}) {
       for (const int height : {2, 3}) {
